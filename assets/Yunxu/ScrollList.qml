@@ -1,0 +1,35 @@
+import QtQuick
+
+// A scrolling list or grid. Code puts the entries under "Viewport/Content"; they keep their own sizes, and
+// one that wants the whole row says `width: parent.width`.
+Item {
+    id: list
+
+    default property alias entries: content.data
+    property int columns: 1
+    property alias spacing: content.spacing
+    property alias contentName: content.objectName
+    readonly property alias contentHeight: content.height
+    // Shown while there are no entries.
+    property string emptyText: ""
+    // Keeps the newest entry in view, as a log does.
+    property bool followsEnd: false
+
+    objectName: "Scroll View"
+
+    Viewport {
+        contentHeight: content.height
+        onContentHeightChanged: if (list.followsEnd && !moving) contentY = Math.max(0, contentHeight - height)
+
+        Grid {
+            id: content
+            objectName: "Content"
+            columns: list.columns
+            spacing: Theme.gap
+            // A grid of cells is centred; a column of rows takes the width.
+            x: list.columns > 1 && children.length > 0 ? Math.max(0, Math.floor((list.width - list.columns * (children[0].width + spacing) + spacing) / 2)) : 0
+            width: list.width - x - (list.columns > 1 ? 0 : 6)
+        }
+    }
+    Label { anchors.fill: parent; centered: true; color: Theme.muted; text: list.emptyText; visible: content.children.length === 0 }
+}

@@ -1,0 +1,14 @@
+#include "app/wiring.h"
+
+#include "data/proxies/mediators.h"
+#include "frame/common/upcalls.h"
+#include "frame/ui/ui_manager.h"
+
+namespace yunxu {
+
+void wire_upcalls() {
+  upcalls.register_data_layer = register_data_layer;
+  upcalls.leave_character = [] { UI_Manager::I().discard_panels(Panel_List::panel_login); };
+}
+
+}  // namespace yunxu

@@ -1,0 +1,34 @@
+#include "frame/audio/audio_manager.h"
+
+#include "data/records/sum_save.h"
+
+namespace yunxu {
+namespace {
+
+bool is_set(Setting setting) { return SumSave::crt_setting[setting] == 1; }
+
+}  // namespace
+
+YUNXU_COMPONENT(AudioManager);
+
+void AudioManager::on_create() {
+  for (const ClipEnum effect : enum_values<ClipEnum>())
+    Clipdic.add(effect, AudioClip::load("AudioClip/" + enum_name(effect)));
+}
+
+void AudioManager::playAudio(ClipEnum effect) {
+  const AudioClip* clip = Clipdic.find(effect);
+  if (clip && !is_set(Setting::effects_off)) Audio::play_effect(*clip);
+}
+
+void AudioManager::ChangeBGM(BGMenum track) {
+  const AudioClip clip = AudioClip::load("AudioClip/BGM/" + enum_name(track));
+  if (!clip || is_set(Setting::effects_off)) return;
+  if (clip != Audio::track()) Audio::set_track(clip);
+  Audio::set_track_playing(true);
+  apply_sound_rule();
+}
+
+void AudioManager::apply_sound_rule() { Audio::set_paused(is_set(Setting::all_sound_off)); }
+
+}  // namespace yunxu

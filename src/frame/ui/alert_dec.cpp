@@ -1,0 +1,52 @@
+#include "frame/ui/alert_dec.h"
+
+#include "frame/ui/object_pool_manager.h"
+#include "platform/core/clock.h"
+
+namespace yunxu {
+namespace {
+
+constexpr const char* pool_name = "info_base";
+
+}  // namespace
+
+/// One line of a toast.
+class base_info_item : public Component {
+ public:
+  void show_info(const std::string& text) {
+    frames_shown_ = 0;
+    node().set("fontSize", 1.0 * fontSize);
+    Text(node()).set_text(text);
+  }
+
+ private:
+  static constexpr int fontSize = 30;
+  static constexpr int shrinks_from = 2 * frames_per_second;
+  static constexpr int ends_at = 3 * frames_per_second;
+
+  void on_frame() override {
+    if (frames_shown_++ >= ends_at) return ObjectPoolManager::PushObjectToPool(pool_name, node());
+    node().set("fontSize", 1.0 * std::clamp(fontSize - (frames_shown_ - shrinks_from), 0, fontSize));
+  }
+
+  int frames_shown_ = 0;
+};
+
+YUNXU_COMPONENT(base_info_item);
+YUNXU_COMPONENT(Alert_Dec);
+
+void Alert_Dec::on_create() {
+  instance = this;
+  container = Find("container");
+  TextPrefabs = Prefab("Prefabs/prefab/base_info_item");
+}
+
+void Alert_Dec::Show(const std::string& text) {
+  if (on_shown) on_shown(text);
+  if (!instance) return;
+  ObjectPoolManager::GetObjectFormPool(pool_name, instance->TextPrefabs, instance->container)
+      .component<base_info_item>()
+      ->show_info(text);
+}
+
+}  // namespace yunxu

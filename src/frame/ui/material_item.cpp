@@ -1,0 +1,30 @@
+#include "frame/ui/material_item.h"
+
+#include "frame/ui/ui_manager.h"
+
+namespace yunxu {
+
+YUNXU_COMPONENT(material_item);
+
+void material_item::on_attach() {
+  item_icon = Find<Image>("icon");
+  base_info = Find<Text>("base_info");
+}
+
+void material_item::Init(const NamedCount& material) {
+  data = material;
+  item_icon.set_sprite(UI_Manager::GetEquipSprite(material.first));
+  base_info.set_text(FormatNumberToChineseUnit(material.second));
+}
+
+void material_item::Init(const SeedPtr& seed) {
+  data_seed = seed;
+  item_icon.set_sprite(UI_Manager::GetEquipSprite(seed->name));
+  base_info.set_text("1");
+}
+
+void material_item::SetFrame(bool selected) {
+  item_icon.set_tint(selected ? Color{} : Color{0.5f, 0.5f, 0.5f});
+}
+
+}  // namespace yunxu

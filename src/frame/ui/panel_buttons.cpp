@@ -1,0 +1,28 @@
+// Components that only templates use: one opens a panel, the other closes one.
+#include "frame/hub/game_omphalos.h"
+#include "frame/ui/ui_manager.h"
+
+namespace yunxu {
+
+/// A button that opens the panel named by its `select_panel`.
+class Show_Panel_Button : public Panel_Base {
+  void on_create() override {
+    on_click(node(), [this] { Show_Panel(); });
+  }
+
+  void Show_Panel() {
+    UI_Manager::I().TogglePanel(parse_enum<Panel_List>(node().text("select_panel")), true);
+    Game_Omphalos::Show_Screensaver();
+  }
+};
+YUNXU_COMPONENT(Show_Panel_Button);
+
+/// Hides its node when the child "Mask" is tapped.
+class panel_close : public Panel_Base {
+  void on_create() override {
+    on_click(Find("Mask"), [this] { Hide(); });
+  }
+};
+YUNXU_COMPONENT(panel_close);
+
+}  // namespace yunxu

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/audio/audio.h"
+
+class QSoundEffect;
+
+namespace yunxu {
+
+/// The state behind Audio, and the voices that make it heard.
+class Mixer {
+ public:
+  static Mixer& get();
+  ~Mixer();
+
+  void open(bool audible);
+  void close();
+
+ private:
+  friend class Audio;
+
+  /// Null when nothing can be heard. The sound system is not touched before the first sound.
+  QSoundEffect* voice(const AudioClip& clip);
+  void update_track();
+
+  bool audible_ = false;
+  bool device_checked_ = false;
+  std::map<std::string, std::unique_ptr<QSoundEffect>> voices_;
+  AudioClip track_;
+  bool track_started_ = false;
+  bool muted_ = false;
+  bool paused_ = false;
+  int effects_played_ = 0;
+};
+
+}  // namespace yunxu

@@ -1,0 +1,275 @@
+#include "platform/probe/probe.h"
+
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <algorithm>
+
+#include "platform/scene/internal/lifecycle.h"
+#include "platform/scene/internal/presenter.h"
+#include "platform/scene/internal/stage.h"
+
+namespace yunxu {
+namespace {
+
+using Items = QList<QQuickItem*>;
+
+QQuickWindow& window() { return Stage::current()->window(); }
+
+Items children_in_paint_order(const QQuickItem* item) {
+  Items children = item->childItems();
+  std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  return children;
+}
+
+void gather_visible(QQuickItem* item, Items& items) {
+  if (!item->isVisible() || item->opacity() == 0) return;
+  items << item;
+  for (QQuickItem* child : children_in_paint_order(item)) gather_visible(child, items);
+}
+
+/// Back to front.
+Items visible_items(QQuickItem* top = Stage::current()->canvas()) {
+  Items items;
+  gather_visible(top, items);
+  return items;
+}
+
+QQuickItem* item_of(const Node& node) {
+  if (!node || !node.data()->item->isVisible()) throw std::runtime_error("no such node is visible");
+  return node.data()->item;
+}
+
+std::string describe(const QQuickItem* item) {
+  while (item && !Lifecycle::get().node_of(item)) item = item->parentItem();
+  return item ? Lifecycle::get().node_of(item)->handle().path() : "nothing";
+}
+
+std::string text_of(const QQuickItem* item) {
+  if (item->inherits("QQuickTextInput")) return item->property("displayText").toString().toStdString();
+  if (!item->inherits("QQuickText")) return "";
+  const QVariant plain = item->property(plain_text_property);
+  return (plain.isValid() ? plain : item->property("text")).toString().toStdString();
+}
+
+Texts texts_below(QQuickItem* top) {
+  Texts texts;
+  for (const QQuickItem* item : visible_items(top)) {
+    if (std::string text = text_of(item); !text.empty()) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+/// The item that a press at a point of the window goes to.
+QQuickItem* receiver_at(QQuickItem* item, QPointF point) {
+  if (!item->isVisible() || !item->isEnabled()) return nullptr;
+  const bool inside = item->contains(item->mapFromScene(point));
+  if (item->clip() && !inside) return nullptr;
+  const Items children = children_in_paint_order(item);
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (QQuickItem* receiver = receiver_at(*child, point)) return receiver;
+  }
+  const bool takes_presses = item->inherits("QQuickMouseArea") || item->inherits("QQuickTextInput") ||
+                             (item->inherits("QQuickFlickable") && item->property("interactive").toBool());
+  return inside && takes_presses ? item : nullptr;
+}
+
+QPointF centre_of(const QQuickItem* item) {
+  return item->mapToScene({item->width() / 2, item->height() / 2});
+}
+
+void scroll_into_view(QQuickItem* item) {
+  for (QQuickItem* list = item->parentItem(); list; list = list->parentItem()) {
+    if (!list->inherits("QQuickFlickable")) continue;
+    const auto scroll = [&](const char* offset, const char* extent, qreal start, qreal end, qreal room) {
+      if (start >= 0 && end <= room) return;
+      const qreal most = std::max<qreal>(0, list->property(extent).toReal() - room);
+      list->setProperty(offset,
+                        std::clamp(list->property(offset).toReal() + (start + end - room) / 2, 0.0, most));
+    };
+    const QRectF rect = item->mapRectToItem(list, item->boundingRect());
+    scroll("contentX", "contentWidth", rect.left(), rect.right(), list->width());
+    scroll("contentY", "contentHeight", rect.top(), rect.bottom(), list->height());
+  }
+}
+
+/// Why a tap would miss the item; empty when it would land.
+std::string obstacle(QQuickItem* item) {
+  if (!item->isEnabled()) return describe(item) + " is disabled";
+  scroll_into_view(item);
+  QQuickItem* receiver = receiver_at(Stage::current()->canvas(), centre_of(item));
+  if (receiver == item || item->isAncestorOf(receiver)) return "";
+  if (receiver && receiver->isAncestorOf(item) && receiver->property("tappable").toBool()) return "";
+  return fmt::format("a tap on {} lands on {}", describe(item), describe(receiver));
+}
+
+void click_at(QPointF point) {
+  static quint64 timestamp = 0;
+  for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, point, window().mapToGlobal(point), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    event.setTimestamp(timestamp += 1000);
+    QGuiApplication::sendEvent(&window(), &event);
+  }
+}
+
+void click(QQuickItem* item) {
+  if (const std::string why = obstacle(item); !why.empty()) throw std::runtime_error(why);
+  click_at(centre_of(item));
+}
+
+void hit_key(int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
+  for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, modifiers, text);
+    QGuiApplication::sendEvent(&window(), &event);
+  }
+}
+
+/// Replaces the focused field's text: ASCII by keys, everything else the way an input method commits it.
+void type(const std::string& text) {
+  hit_key(Qt::Key_A, Qt::ControlModifier);
+  hit_key(Qt::Key_Backspace);
+  for (const auto& character : characters(text)) {
+    if (character.size() == 1) {
+      hit_key(to_qt(character).toUpper()[0].unicode(), {}, to_qt(character));
+    } else if (QObject* field = window().focusObject()) {
+      QInputMethodEvent event;
+      event.setCommitString(to_qt(character));
+      QGuiApplication::sendEvent(field, &event);
+    }
+  }
+  hit_key(Qt::Key_Return);
+}
+
+Node follow(Node node, const Texts& steps) {
+  for (std::size_t i = 1; i < steps.size(); ++i) {
+    node = steps[i].starts_with('#') ? node.child(try_parse<int>(steps[i].substr(1)).value_or(-1))
+                                     : node.find(steps[i]);
+  }
+  return node;
+}
+
+/// A path that `find` reads back: a node that shares its name with a sibling goes by its number.
+std::string address_of(const Node& node) {
+  if (!node.ancestor(2)) return node.name();
+  const auto siblings = node.parent().children();
+  const bool ambiguous = std::ranges::count(siblings, node.name(), &Node::name) > 1;
+  return address_of(node.parent()) + "/" +
+         (ambiguous ? fmt::format("#{}", std::ranges::find(siblings, node) - siblings.begin()) : node.name());
+}
+
+}  // namespace
+
+void Probe::settle() {
+  engine_.present();
+  QGuiApplication::processEvents();
+  QGuiApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QEvent draw(QEvent::UpdateRequest);
+  QGuiApplication::sendEvent(&window(), &draw);
+}
+
+void Probe::finish_action() {
+  engine_.step();
+  settle();
+}
+
+std::vector<Node> Probe::visible_nodes() {
+  settle();
+  std::vector<Node> nodes;
+  for (const QQuickItem* item : visible_items()) {
+    if (NodeData* node = Lifecycle::get().node_of(item)) nodes.push_back(node->handle());
+  }
+  std::ranges::reverse(nodes);
+  return nodes;
+}
+
+Node Probe::find(std::string_view path) {
+  const Texts steps = split(path, '/');
+  for (const Node& start : visible_nodes()) {
+    if (start.name() != steps[0]) continue;
+    if (const Node found = follow(start, steps); found && found.data()->item->isVisible()) return found;
+  }
+  return {};
+}
+
+bool Probe::reachable(const Node& node) {
+  return node && node.data()->item->isVisible() && obstacle(node.data()->item).empty();
+}
+
+void Probe::tap(const Node& node) {
+  settle();
+  click(item_of(node));
+  finish_action();
+}
+
+void Probe::press(std::string_view text) {
+  settle();
+  const Items items = visible_items();
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    if (!(*item)->property("tappable").toBool() || !contains(join(texts_below(*item), "\n"), text) ||
+        !obstacle(*item).empty())
+      continue;
+    click(*item);
+    return finish_action();
+  }
+  throw std::runtime_error(fmt::format("no reachable button says {}", text));
+}
+
+void Probe::set(const Node& node, const std::string& value) {
+  settle();
+  QQuickItem* item = item_of(node);
+  if (const std::string why = obstacle(item); !why.empty()) throw std::runtime_error(why);
+  const std::string control = node.text("control");
+  if (control == "field") {
+    click(item);
+    type(value);
+  } else if (control == "toggle") {
+    if (item->property("checked").toBool() != (value == "1" || value == "true" || value == "on")) click(item);
+  } else if (control == "slider") {
+    const double fraction =
+        std::clamp(parse<double>(value) / std::max(1e-9, node.number("maximum")), 0.0, 1.0);
+    const double margin = node.number("margin");
+    click_at(item->mapToScene({margin + fraction * (item->width() - 2 * margin), item->height() / 2}));
+  } else if (control == "dropdown") {
+    const QStringList options = item->property("options").toStringList();
+    const qsizetype index =
+        options.contains(to_qt(value)) ? options.indexOf(to_qt(value)) : try_parse<int>(value).value_or(-1);
+    if (index < 0 || index >= options.size()) throw std::runtime_error("the dropdown has no option " + value);
+    click(item);
+    settle();
+    const Items open = visible_items(Stage::current()->overlay());
+    const auto option = std::ranges::find(open, QVariant(static_cast<int>(index)),
+                                          [](auto* row) { return row->property("optionIndex"); });
+    if (option == open.end()) throw std::runtime_error("the dropdown did not open");
+    click(*option);
+  } else {
+    throw std::runtime_error(node.path() + " is no field, slider, dropdown or toggle");
+  }
+  finish_action();
+}
+
+Texts Probe::texts(const Node& top) {
+  settle();
+  return texts_below(item_of(top));
+}
+
+std::vector<Probe::Seen> Probe::tree(const Node& top) {
+  settle();
+  std::vector<Seen> seen;
+  for (const QQuickItem* item : visible_items(item_of(top))) {
+    NodeData* node = Lifecycle::get().node_of(item);
+    if (!node) continue;
+    const auto* label = item->property("label").value<QQuickItem*>();
+    const QRect rect = item->mapRectToItem(Stage::current()->canvas(), item->boundingRect()).toRect();
+    seen.push_back({address_of(node->handle()),
+                    text_of(label ? label : item),
+                    {1.0 * rect.x(), 1.0 * rect.y(), 1.0 * rect.width(), 1.0 * rect.height()}});
+  }
+  return seen;
+}
+
+void Probe::screenshot(const std::string& file) {
+  settle();
+  if (!window().grabWindow().save(to_qt(file), "PNG")) throw std::runtime_error("cannot write " + file);
+}
+
+}  // namespace yunxu

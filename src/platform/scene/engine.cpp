@@ -1,0 +1,152 @@
+#include "platform/scene/engine.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <csignal>
+
+#include "platform/audio/internal/mixer.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+#include "platform/motion/internal/physics.h"
+#include "platform/motion/internal/tweener.h"
+#include "platform/scene/internal/lifecycle.h"
+#include "platform/scene/internal/presenter.h"
+#include "platform/scene/internal/qml_types.h"
+#include "platform/scene/internal/scheduler.h"
+#include "platform/scene/internal/stage.h"
+#include "platform/storage/credentials.h"
+#include "platform/storage/preferences.h"
+
+namespace yunxu {
+namespace {
+
+constexpr int visible_tick_ms = 16;
+constexpr int hidden_tick_ms = 250;
+/// After a stall, no more than this many frames are made up for.
+constexpr int64_t most_catch_up = 3 * frames_per_second;
+/// The share of the screen's height that a new window takes at most.
+constexpr qreal screen_share = 0.9;
+
+volatile std::sig_atomic_t asked_to_end = 0;
+
+bool has_gpu() { return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System | QDir::Writable).isEmpty(); }
+
+/// Qt allows one application object in a process, so it outlives the engines that tests make.
+void start_qt(const Engine::Options& options) {
+  if (QGuiApplication::instance()) return;
+  if (options.headless) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+  }
+  // Without a GPU, Qt's software renderer costs a small fraction of emulated OpenGL.
+  const bool software = options.renderer == Engine::Renderer::automatic
+                            ? !has_gpu()
+                            : options.renderer == Engine::Renderer::software;
+  if (software || options.headless) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  // One thread draws and steps, so the sprite cache needs no lock.
+  qputenv("QSG_RENDER_LOOP", "basic");
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& line) {
+    type == QtFatalMsg ? log_error(line.toStdString()) : log_info(line.toStdString());
+  });
+
+  static char name[] = "yunxu";
+  static char* arguments[] = {name, nullptr};
+  static int count = 1;
+  new QGuiApplication(count, arguments);
+  register_qml_types();
+}
+
+}  // namespace
+
+struct Engine::Parts {
+  explicit Parts(const Options& options) : stage(to_qt(options.title)) {}
+  Stage stage;
+};
+
+Engine::Engine(const Options& options) {
+  start_qt(options);
+  Preferences::open(options.data_folder);
+  Credentials::use_keyring(!options.headless);
+  Mixer::get().open(!options.headless);
+  parts_ = std::make_unique<Parts>(options);
+  Lifecycle::get().open(parts_->stage.canvas());
+
+  QQuickWindow& window = parts_->stage.window();
+  const qreal fit =
+      options.headless ? 1 : window.screen()->availableSize().height() * screen_share / canvas_size.y;
+  window.resize((QSizeF(canvas_size.x, canvas_size.y) * std::min<qreal>(1, fit)).toSize());
+  window.show();
+  window.requestActivate();
+}
+
+Engine::~Engine() {
+  Lifecycle::get().close();
+  Scheduler::get().clear();
+  Tweener::get().clear();
+  Presenter::get().prune();
+  Mixer::get().close();
+}
+
+bool Engine::has_display() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+void Engine::post(std::function<void()> action) { Scheduler::get().post(std::move(action)); }
+
+Engine::Census Engine::census() {
+  return {Lifecycle::get().node_count(), Scheduler::get().routine_count(), Tweener::get().count()};
+}
+
+void Engine::step() {
+  Clock::advance();
+  Scheduler::get().run_calls();
+  Physics::get().step();
+  Lifecycle::get().step_components();
+  Scheduler::get().resume_routines();
+  Tweener::get().step();
+  Lifecycle::get().destroy_doomed();
+  if (Clock::frame() % frames_per_second == 0) Presenter::get().prune();
+}
+
+void Engine::present() { Presenter::get().present(); }
+
+void Engine::run(const std::function<void()>& on_background) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { asked_to_end = 1; });
+
+  QQuickWindow& window = parts_->stage.window();
+  QTimer timer;
+  QElapsedTimer clock;
+  int64_t frames_done = 0;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (asked_to_end) return QGuiApplication::exit();
+    const int64_t frames_due = clock.elapsed() * frames_per_second / 1000;
+    for (frames_done = std::max(frames_done, frames_due - most_catch_up); frames_done < frames_due;
+         ++frames_done)
+      step();
+
+    const bool seen = window.isExposed() && window.visibility() != QWindow::Minimized;
+    if (seen) present();
+    const int interval = seen ? visible_tick_ms : hidden_tick_ms;
+    if (timer.interval() != interval) timer.setInterval(interval);
+  });
+  QObject::connect(&window, &QWindow::visibilityChanged, &timer, [&](QWindow::Visibility visibility) {
+    if (visibility == QWindow::Minimized) run_guarded(on_background);
+  });
+  QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &timer,
+                   [&](Qt::ApplicationState state) {
+                     if (state != Qt::ApplicationActive) run_guarded(on_background);
+                   });
+
+  step();
+  present();
+  timer.setTimerType(Qt::PreciseTimer);
+  timer.start(visible_tick_ms);
+  clock.start();
+  QGuiApplication::exec();
+}
+
+}  // namespace yunxu

@@ -1,0 +1,43 @@
+#include "platform/storage/credentials.h"
+
+#include <qt6keychain/keychain.h>
+
+#include "platform/scene/engine.h"
+
+namespace yunxu {
+namespace {
+
+bool has_keyring = false;
+
+/// Jobs run one after the other and delete themselves.
+template <class Job>
+Job* job_for(const std::string& name) {
+  auto* job = new Job("yunxu");
+  job->setInsecureFallback(false);
+  job->setKey(QString::fromStdString(name));
+  return job;
+}
+
+}  // namespace
+
+void Credentials::use_keyring(bool available) { has_keyring = available; }
+
+void Credentials::store(const std::string& name, const std::string& secret) {
+  if (!has_keyring) return;
+  if (secret.empty()) return job_for<QKeychain::DeletePasswordJob>(name)->start();
+  auto* job = job_for<QKeychain::WritePasswordJob>(name);
+  job->setTextData(QString::fromStdString(secret));
+  job->start();
+}
+
+void Credentials::load(const std::string& name, std::function<void(const std::string&)> on_found) {
+  if (!has_keyring) return;
+  auto* job = job_for<QKeychain::ReadPasswordJob>(name);
+  QObject::connect(job, &QKeychain::Job::finished, [job, on_found = std::move(on_found)] {
+    if (job->error() == QKeychain::NoError)
+      Engine::post([on_found, secret = job->textData().toStdString()] { on_found(secret); });
+  });
+  job->start();
+}
+
+}  // namespace yunxu

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace yunxu {
+
+/// Secrets in the desktop's keyring. Where there is none, a secret is simply not remembered.
+class Credentials {
+ public:
+  static void use_keyring(bool available);
+
+  /// Remembers a secret; an empty one is forgotten.
+  static void store(const std::string& name, const std::string& secret);
+  /// Calls `on_found` on a later frame, if the keyring has the secret.
+  static void load(const std::string& name, std::function<void(const std::string&)> on_found);
+};
+
+}  // namespace yunxu

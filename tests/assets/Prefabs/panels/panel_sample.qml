@@ -1,0 +1,7 @@
+import QtQuick
+import Yunxu
+
+Panel {
+    title: "样例"
+    Node.components: "panel_sample"
+}

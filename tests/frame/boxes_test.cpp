@@ -1,0 +1,121 @@
+#include "data/records/sum_save.h"
+#include "frame/ui/alert.h"
+#include "frame/ui/alert_dec.h"
+#include "frame/ui/alert_icon.h"
+#include "frame/ui/alert_screensaver.h"
+#include "frame/ui/circular_layout.h"
+#include "frame/ui/object_pool_manager.h"
+#include "frame/ui/res_manger.h"
+#include "frame/ui/show_hurt.h"
+#include "frame/ui/ui_manager.h"
+#include "support/in_process.h"
+
+namespace yunxu {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class panel_sample : public Panel_Base {};
+YUNXU_COMPONENT(panel_sample);
+
+using Frame = SceneTest;
+
+TEST_F(Frame, BoxesShowInOrderAndBlockWhatIsBehindThem) {
+  Texts answers;
+  Alert::Show("一", "甲", [] {
+    Alert::Show("四", "丁");
+    throw std::runtime_error("callback failed");
+  });
+  Alert::Show(
+      "二", "乙", [&] { answers.push_back("yes"); }, [&] { answers.push_back("no"); }, false);
+  Alert::Show("三", "丙", [&] { answers.push_back("dismissed, so never run"); });
+  UI_Manager::I().TogglePanel("panel_sample", true);
+
+  EXPECT_THAT(attempt("tap panel_sample/close_button").error, HasSubstr("lands on"));
+  EXPECT_FALSE(sees("btn_close"));
+  EXPECT_THAT(attempt("press 确定").log, ElementsAre("callback failed"));
+  send("press 取消");
+  send("tap Alert/close_button");
+  const auto boxes = send("confirm").boxes;
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title + boxes[0].text, "四丁");
+  EXPECT_THAT(answers, ElementsAre("no"));
+  send("tap panel_sample/close_button");
+  EXPECT_FALSE(sees("panel_sample"));
+}
+
+TEST_F(Frame, PanelShowsItsHelpOnceAndIsMadeAnewAfterADiscard) {
+  auto& help = SumSave::db_dec.emplace_back();
+  help.panel_index = "panel_sample";
+  auto& ui = UI_Manager::I();
+  const auto first = ui.GetPanel<panel_sample>();
+  first->Show();
+  first->Show();
+  EXPECT_EQ(send("confirm").boxes.size(), 1u);
+  EXPECT_FALSE(first->Find("nothing/here"));
+  EXPECT_FALSE(UI_Manager::GetEquipSprite("无此物"));
+  EXPECT_THAT(news().log,
+              ElementsAre(HasSubstr(" 子对象: nothing/here 没有找到!"), "图片名: 无此物在图集中找不到!"));
+
+  ui.discard_panels(Panel_List::panel_login);
+  const auto second = ui.GetPanel<panel_sample>();
+  step();
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second);
+}
+
+TEST_F(Frame, ToastsStackWithoutOverlapThenFadeAndAreReused) {
+  for (const char* line :
+       {"第一行", "第二行很长很长很长很长很长很长很长很长很长很长很长很长很长很长", "第三行"})
+    Alert_Dec::Show(line);
+  const auto nodes = send("tree Alert_Dec/container").nodes;
+  ASSERT_EQ(nodes.size(), 4u);
+  for (int i = 1; i < 3; ++i) {
+    const auto rect = nodes[i]["rect"].array();
+    EXPECT_LE(rect[1].number() + rect[3].number(), nodes[i + 1]["rect"].array()[1].number());
+  }
+  send("wait 3.1");
+  EXPECT_EQ(text("Alert_Dec"), "");
+  const int before = Engine::census().nodes;
+  Alert_Dec::Show("再来");
+  EXPECT_EQ(text("Alert_Dec"), "再来");
+  EXPECT_EQ(Engine::census().nodes, before);
+}
+
+TEST_F(Frame, RewardPopupAndIdleOverlayOpenAndClose) {
+  Alert_Icon::Show(Texts{"魔丸"});
+  Alert_Icon::Show(std::vector<NamedCount>{{"灵珠", 12345}, {"历练", 7}});
+  step();
+  EXPECT_EQ(text("Alert_Icon/Scroll View"), "1.23万\n7");
+  Alert_Screensaver::show_Screensaver();
+  EXPECT_FALSE(sees("Alert_Icon"));
+  send("tap Panel_Screensaver/close");
+  send("tap Alert_Icon/close_button");
+  EXPECT_FALSE(sees("Alert_Icon") || sees("Panel_Screensaver"));
+}
+
+TEST_F(Frame, RingsRisingNumbersAndLateLoads) {
+  const Node ring = Node::create("ring");
+  for (int i = 0; i < 4; ++i) Node::create("bead", ring);
+  ring.add_component<CircularLayout>()->axis = {1, 1};
+  const Prefab number("Prefabs/prefab/Show_Hurt");
+  const Node hurt = ObjectPoolManager::GetObjectFormPool("Show_Hurt", number, Node::root(), Vec2{});
+  hurt.component<Show_Hurt>()->Show("12", 1);
+  int loaded = 0;
+  for (const Node& parent : {Node::root(), Node()})
+    ResManger::LoadPrefabInstance(
+        "Prefabs/prefab/btn_item", [&](const Node&) { ++loaded; }, parent, true);
+  EXPECT_EQ(loaded, 0);
+  step(60);
+
+  EXPECT_NEAR(ring.child(1).local_position().y, 2, 1e-4);
+  EXPECT_NEAR(ring.child(2).local_position().x, -2, 1e-4);
+  EXPECT_NEAR(hurt.position().y, 122, 0.01);
+  EXPECT_EQ(ObjectPoolManager::GetObjectFormPool("Show_Hurt", number, Node::root()), hurt);
+  EXPECT_EQ(loaded, 1);
+}
+
+}  // namespace
+
+}  // namespace yunxu

@@ -1,0 +1,63 @@
+// The driver's ways through the game's screens.
+#include <algorithm>
+#include <fstream>
+
+#include "driver/driver.h"
+
+namespace yunxu {
+namespace {
+
+constexpr int most_closings = 20;
+
+/// The commands that lead to a panel or window, from routes.tsv.
+Texts route_to(const std::string& name) {
+  std::ifstream routes(source_folder() + "/tools/driver/routes.tsv");
+  for (std::string line; std::getline(routes, line);) {
+    const Texts cells = split(line, '\t');
+    if (cells[0] == name) return Texts(cells.begin() + 1, cells.end());
+  }
+  return {};
+}
+
+}  // namespace
+
+void Driver::login() {
+  if (const Node close = probe_->find("AgreementWindow/close_button")) probe_->tap(close);
+  run("set AgreementButter/Toggle on");
+  if (const Node store_login = probe_->find("panel_login/Taplogin")) probe_->tap(store_login);
+  wait(0.1);
+  for (const char* path : {"panel_login/login", "TheServer/TheServerList/Viewport/Content/#0",
+                           "TheServer/CurrentTheServer/TheServerUP"})
+    probe_->tap(node_at(path));
+  if (Node::named("panel_login")) throw std::runtime_error("the login did not go through");
+}
+
+void Driver::go_home() {
+  for (int closings = 0; closings < most_closings; ++closings) {
+    // A box is dismissed rather than confirmed, which might buy or sell something.
+    while (const Node box = Node::named("Alert")) probe_->tap(box.find("close_button"));
+    const auto nodes = probe_->visible_nodes();
+    const auto close = std::ranges::find_if(nodes, [this](const Node& node) {
+      return (node.name() == "close_button" || node.name() == "close_btn") && probe_->reachable(node);
+    });
+    if (close == nodes.end()) return;
+    probe_->tap(*close);
+  }
+  throw std::runtime_error("the main screen cannot be reached");
+}
+
+void Driver::open(const std::string& name) {
+  go_home();
+  const Texts route = route_to(name);
+  for (const auto& command : route) {
+    confirm();
+    run(command);
+  }
+  if (!route.empty()) return;
+  for (const Node& node : probe_->visible_nodes()) {
+    if (node.text("select_panel") == name && probe_->reachable(node)) return probe_->tap(node);
+  }
+  throw std::runtime_error("no way leads to " + name);
+}
+
+}  // namespace yunxu
