@@ -1,0 +1,144 @@
+// The landscapes behind the screens. They stay dark enough for text, and end in the colour of the ground.
+import { Painter } from "./painter.mjs";
+import { mix, range } from "./svg.mjs";
+
+const GROUND = "#0e181c";
+const MIST = "#8fb8b8";
+const PAPER = "#ece4d0";
+const NEAR_INK = "#0b161a";
+
+const meltIntoGround = (p, top) => p.wash(top, p.height, [[0, GROUND, 0], [1, GROUND]]);
+
+function mountains() {
+  const p = new Painter(720, 640, 11);
+  p.wash(0, 640, [[0, GROUND], [0.5, "#2a4d54"], [1, "#1c353b"]]);
+  p.stars(60, 0, 230);
+  p.moon(590, 215, 42);
+  p.cloud(545, 250, 0.9, MIST, 0.3);
+  p.cloud(150, 175, -0.7, MIST, 0.14);
+  p.ridge(350, [[40, 110, 50], [170, 130, 48], [290, 70, 60], [440, 90, 55], [660, 85, 60]], "#2c5058", "#33595f");
+  p.mist(350, MIST, 0.16);
+  const middle = p.ridge(440, [[90, 165, 58], [205, 85, 50], [520, 80, 60], [640, 135, 54]], "#1a343c", "#2c4f55");
+  p.pagoda(640, middle(640) + 3, 0.55, 4, "#162d34");
+  p.pines(middle, [72, 100, 205, 612], 0.32, "#162d34");
+  p.mist(445, MIST, 0.18);
+  p.ridge(515, [[0, 110, 70], [250, 40, 90], [450, 48, 80], [730, 120, 75]], "#12262c", "#213e44");
+  p.mist(520, MIST, 0.1);
+  const near = p.ridge(580, [[20, 62, 110], [360, 26, 190], [700, 56, 100]], NEAR_INK, "#101e23");
+  p.pines(near, [22, 690], 1.05, NEAR_INK);
+  meltIntoGround(p, 560);
+  return p.finish();
+}
+
+function title() {
+  const p = new Painter(720, 1280, 5);
+  p.wash(0, 1280, [[0, "#0a1218"], [0.25, "#152b35"], [0.52, "#35606a"], [1, "#14272d"]]);
+  p.stars(130, 0, 520);
+  p.moon(560, 170, 66);
+  p.cloud(610, 225, 1.3, MIST, 0.34);
+  p.cloud(100, 130, -1, MIST, 0.14);
+  p.cranes(290, 480, 3, 0.8, PAPER);
+  p.island(590, 500, 0.7, "#1c3740", "#386068");
+  p.pagoda(590, 492, 0.55, 2, "#152b33");
+  p.cloud(560, 560, -0.9, MIST, 0.25);
+  p.ridge(720, [[60, 150, 50], [210, 120, 44], [350, 175, 52], [490, 100, 50], [680, 130, 55]], "#2f5760", "#3d6970");
+  p.mist(715, MIST, 0.24);
+  const middle = p.ridge(860, [[120, 265, 66], [245, 120, 52], [520, 130, 56], [650, 205, 60]], "#19333c", "#33595f");
+  p.waterfall(140, 690, 860, "#cfe6e4");
+  p.pagoda(118, middle(118) + 4, 0.8, 5, "#13282f");
+  p.pines(middle, [84, 156, 245, 520, 636, 668], 0.42, "#152b32");
+  p.mist(865, MIST, 0.24);
+  p.cloud(400, 830, 1.4, MIST, 0.2);
+  p.ridge(1000, [[-10, 170, 80], [300, 50, 90], [470, 70, 70], [730, 190, 85]], "#11242b", "#244349");
+  p.mist(1005, MIST, 0.13);
+  const near = p.ridge(1160, [[30, 130, 130], [700, 90, 140]], NEAR_INK, "#112126");
+  p.pines(near, [40, 690], 1.9, NEAR_INK);
+  meltIntoGround(p, 1120);
+  return p.finish();
+}
+
+function smallWorld() {
+  const p = new Painter(720, 640, 23);
+  const dew = "#b5e0c8";
+  p.wash(0, 640, [[0, GROUND], [0.5, "#2c5a52"], [1, "#16302e"]]);
+  p.stars(40, 0, 220, "#d8f5c0");
+  p.moon(370, 200, 46, "#f0dfa8");
+  p.cloud(420, 236, 1, dew, 0.3);
+  for (const [x, y, scale] of [[150, 170, 0.75], [590, 140, 0.55]]) {
+    p.island(x, y, scale, "#1a3836", "#3f7562");
+    p.pines(() => y - 4, [x - 20 * scale, x + 24 * scale], scale * 0.7, "#2c5a4c");
+  }
+  p.cranes(545, 255, 3, 0.55, PAPER);
+  p.hills(370, 6, 95, "#2b5850", "#37685c");
+  p.mist(370, dew, 0.18);
+  const cliffs = p.ridge(450, [[50, 185, 70], [170, 80, 55], [570, 85, 55], [685, 190, 66]], "#173530", "#2c574d");
+  p.waterfall(655, 305, 455, "#d8f2e6");
+  p.pines(cliffs, [30, 70, 170, 570, 690], 0.42, "#14302b");
+  p.wash(445, 640, [[0, "#4c8a7c", 0], [0.12, "#4c8a7c", 0.55], [1, "#16302e"]]);
+  p.ripples(370, 470, 50, 15, "#f0dfa8");
+  p.mist(455, dew, 0.2);
+  const shore = p.ridge(590, [[90, 78, 140], [690, 60, 110]], "#0d1f1d", "#10231f");
+  p.pagoda(140, shore(140), 1.5, 1, "#0b1a19");
+  p.pines(shore, [40, 660, 700], 1.25, "#0b1a19");
+  p.stars(26, 420, 590, "#e8f59a");
+  meltIntoGround(p, 570);
+  return p.finish();
+}
+
+/** From the top down: the heavens, snow peaks, burning crags, desert, forest and the river lowland. */
+function worldMap() {
+  const p = new Painter(688, 2600, 42);
+  const lands = [
+    { base: 760, haze: "#4a5580", peaks: 4, tall: 200 },
+    { base: 940, haze: "#4a6884", peaks: 4, tall: 210, cap: "#a9c4d6" },
+    { base: 1120, haze: "#434c6a", peaks: 5, tall: 180, tower: 590 },
+    { base: 1300, haze: "#63403f", peaks: 4, tall: 190 },
+    { base: 1470, haze: "#63533c", peaks: 3, tall: 110, tower: 90 },
+    { base: 1660, haze: "#3d5a52", peaks: 5, tall: 185, wooded: true },
+    { base: 1850, haze: "#31595a", peaks: 4, tall: 170, wooded: true, tower: 610 },
+    { base: 2040, haze: "#315c50", peaks: 4, tall: 130, wooded: true },
+  ];
+  p.wash(0, 2600, [
+    [0, "#12122a"], [0.13, "#322f5a"],
+    ...lands.map(({ base, haze }) => [base / 2600, mix(haze, GROUND, 0.15)]),
+    [0.9, "#274a3e"], [1, "#162b27"],
+  ]);
+  p.stars(150, 0, 560);
+  p.glow(344, 150, 380, 230, "#f0d890", 0.3);
+  p.island(344, 170, 1.9, "#26244a", "#6a6290");
+  for (const [x, storeys] of [[268, 2], [420, 2], [344, 4]]) p.pagoda(x, 158, 1.1, storeys, "#201d3d");
+  for (const [x, y, scale] of [[90, 330, 0.9], [600, 390, 1], [250, 500, 0.6]]) {
+    p.island(x, y, scale, "#26244a", "#5d5a88");
+    p.pagoda(x, y - 8, scale * 0.75, 2, "#201d3d");
+  }
+  for (const i of range(12)) p.cloud((i * 263) % 688, 250 + i * 30, (i % 2 ? -1 : 1) * p.between(0.9, 1.7), "#e6d8f0", 0.22);
+  p.cranes(590, 220, 3, 0.7, PAPER);
+
+  for (const { base, haze, peaks, tall, cap, wooded, tower } of lands) {
+    const ink = mix(haze, "#060c10", 0.62);
+    p.hills(base - 70, peaks + 2, tall * 0.6, mix(haze, ink, 0.4), haze);
+    const crest = p.hills(base, peaks, tall, cap ?? ink, haze);
+    if (wooded) p.pines(crest, range(9).map(() => p.between(0, 688)), 0.42, ink);
+    if (tower) p.pagoda(tower, crest(tower) + 4, 0.7, 4, ink);
+    p.mist(base + 10, mix(haze, "#ffffff", 0.55), 0.18);
+    p.cloud(p.between(60, 630), base - 20, p.between(0.9, 1.3), mix(haze, "#ffffff", 0.6), 0.24);
+  }
+
+  p.waterfall(400, 1960, 2060, "#cfe6e4");
+  for (const [base, tall] of [[2190, 95], [2340, 75], [2490, 60]]) {
+    const crest = p.ridge(base, [[p.between(10, 90), tall, 95], [p.between(610, 680), tall, 85]], "#152e28", "#294d41");
+    p.pines(crest, [24, 62, 110, 596, 640, 668], 0.58, "#11261f");
+    p.pagoda(base === 2340 ? 570 : 150, base - 14, 0.8, 1, "#11261f");
+    p.mist(base + 20, MIST, 0.1);
+  }
+  p.river([404, 2050], [330, 2640], 110, "#6fb0b4");
+  p.cranes(300, 2130, 3, 0.55, PAPER);
+  return p.finish();
+}
+
+export const backdrops = () => [
+  ["backdrop/mountains", mountains()],
+  ["backdrop/title", title()],
+  ["backdrop/small_world", smallWorld()],
+  ["backdrop/world_map", worldMap()],
+];
