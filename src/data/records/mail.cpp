@@ -26,4 +26,10 @@ void db_mail_vo::Init() {
   mail_dec = std::move(attachments);
 }
 
+void db_mail_vo::queue_receipt() {
+  // The recipient as well as the key, so that a receipt can never take another character's mail.
+  queue_write(Mysql_Type::Delete, Mysql_Table_Name::server_mail, {to_text(mail_id), uid}, {"id", "uid"});
+  queue_write(Mysql_Type::InsertInto, *table(), Set_Instace_String());
+}
+
 }  // namespace yunxu

@@ -16,6 +16,10 @@ struct db_mail_vo : StoredIn<Mysql_Table_Name::history_server_mail> {
   }
   /// Parses the attachments. Throws ParseError, and then there are none.
   void Init();
+  bool to_everybody_mail() const { return mail_par == to_everybody; }
+  /// Queues the move of a received personal mail into the history: its own row, named by its key, leaves
+  /// `server_mail` in the same batch that adds the copy.
+  void queue_receipt();
 
   int mail_id = 0;
   int mail_par = 0;

@@ -1,6 +1,7 @@
 #include "data/records/pets.h"
 
 #include "data/records/sum_save.h"
+#include "platform/core/log.h"
 
 namespace yunxu {
 namespace {
@@ -57,25 +58,36 @@ void user_pet_vo::Init(const std::string& text) {
       crt_pet_eggs.push_back(entry);
       continue;
     }
-    const db_pet_vo* row = SumSave::db_pet_dic.value_or(fields[0], nullptr);
-    if (!row) {
-      unknown_pets_.push_back(entry);
-      continue;
+    try {
+      if (PetPtr pet = read_pet(fields)) {
+        pet_list.push_back(std::move(pet));
+        continue;
+      }
+    } catch (const ParseError& error) {
+      log_warning(
+          fmt::format("a stored pet is hidden, as it cannot be read: \"{}\": {}", entry, error.what()));
     }
-    db_pet_vo& pet = *pet_list.emplace_back(std::make_shared<db_pet_vo>());
-    const Texts stats = split_fields(fields[5], '|', 3);
-    pet.petName = fields[0];
-    pet.startHatchingTime = parse<DateTime>(fields[1]);
-    pet.quality = fields[2];
-    pet.level = parse<int>(fields[3]);
-    pet.exp = parse<int>(fields[4]);
-    pet.crate_value = stats[0];
-    pet.up_value = stats[1];
-    pet.up_base_value = stats[2];
-    pet.pet_state = fields[6];
-    pet.pet_explore = row->pet_explore;
-    pet.GetNumerical();
+    unknown_pets_.push_back(entry);
   }
+}
+
+PetPtr user_pet_vo::read_pet(const Texts& fields) {
+  const db_pet_vo* row = SumSave::db_pet_dic.value_or(fields[0], nullptr);
+  if (!row) return nullptr;
+  const auto pet = std::make_shared<db_pet_vo>();
+  const Texts stats = split_fields(fields[5], '|', 3);
+  pet->petName = fields[0];
+  pet->startHatchingTime = parse<DateTime>(fields[1]);
+  pet->quality = fields[2];
+  pet->level = parse<int>(fields[3]);
+  pet->exp = parse<int>(fields[4]);
+  pet->crate_value = stats[0];
+  pet->up_value = stats[1];
+  pet->up_base_value = stats[2];
+  pet->pet_state = fields[6];
+  pet->pet_explore = row->pet_explore;
+  pet->GetNumerical();
+  return pet;
 }
 
 std::string user_pet_vo::Set_pet_value() const {
@@ -94,6 +106,19 @@ void user_pet_vo::Get_pet_list(const PetPtr& pet) {
     pet->startHatchingTime = pet->startHatchingTime + 1;
   pet_list.push_back(pet);
   MysqlData();
+}
+
+Columns user_pet_explore_vo::columns() {
+  const auto read_rewards = [this](const std::string& text) {
+    petEvent_reward = text;
+    petExploreReward.clear();
+    for (const auto& entry : split(text, '&')) {
+      const Texts fields = split(entry, ' ');
+      if (fields.size() == 3)
+        petExploreReward.push_back({fields[0], parse<int>(fields[1]), parse<int>(fields[2])});
+    }
+  };
+  return {column("petEvent_name", petExploreMapName), parsed("petEvent_reward", read_rewards)};
 }
 
 Columns user_explore_vo::columns() {

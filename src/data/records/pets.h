@@ -55,18 +55,29 @@ struct user_pet_vo : StoredIn<Mysql_Table_Name::mo_user_pet> {
   Texts crt_pet_eggs;
 
  private:
-  /// Pets whose names the content no longer has: hidden from the game, and written back as they were.
+  /// The pet of a stored entry of seven fields; null when the content no longer has its name. Throws
+  /// ParseError.
+  static PetPtr read_pet(const Texts& fields);
+
+  /// Pets whose names the content no longer has, or that cannot be read: hidden from the game, and written
+  /// back as they were.
   Texts unknown_pets_;
 };
 
 /// A place on the exploration map.
 struct user_pet_explore_vo : Base_VO {
-  Columns columns() override {
-    return {column("petEvent_name", petExploreMapName), YUNXU_COLUMN(petEvent_reward)};
-  }
+  struct Reward {
+    std::string name;
+    int count = 0;
+    int chance = 0;
+  };
+
+  Columns columns() override;
 
   std::string petExploreMapName;
   std::string petEvent_reward;  ///< "name count p/q kind", joined by '&'.
+  /// The entries of three fields. The map's draw reads `petEvent_reward` itself.
+  std::vector<Reward> petExploreReward;
 };
 
 /// The running expeditions.

@@ -24,11 +24,27 @@ void user_world_vo::InitValue() { value_lists = {SumSave::nowtime.text(), "0"}; 
 void user_world_vo::Set(int value, bool exist) {
   if (value_lists.size() < 2) InitValue();
   if (exist) value_lists[0] = SumSave::nowtime.text();
-  value_lists[1] = to_text(std::min(value, ceiling()));
+  value_lists[1] = to_text(value);
+  VerifyMaximum();
+}
+
+void user_world_vo::VerifyMaximum() {
+  if (value_lists.size() < 2) return;
+  const auto value = try_parse<int>(value_lists[1]);
+  if (!value || *value >= ceiling()) value_lists[1] = to_text(ceiling());
 }
 
 void user_world_vo::AddValue_lists(int value, bool exist) {
   Set(saturating_add(try_parse<int>(ArrayHelper::SafeGet(value_lists, 1)).value_or(0), value), exist);
+}
+
+void open_small_world() {
+  if (SumSave::crt_world) return;
+  user_world_vo& world = SumSave::crt_world.emplace();
+  world.InitValue();
+  world.queue_insert();
+  if (SumSave::crt_plant.user_plants.empty())
+    SumSave::crt_plant.Set_data({{Plot::nothing, SumSave::nowtime}});
 }
 
 int user_world_vo::income() const { return at_level(SumSave::db_lvs.world_offect_list, World_Lv); }
