@@ -356,6 +356,14 @@ TEST_F(PlayerRecords, ReceivedMailMovesByItsOwnKey) {
   EXPECT_THAT(SumSave::wirtes.entries[0].columnValues, ElementsAre("42", "u"));
   EXPECT_THAT(SumSave::wirtes.entries[1].columnValues,
               ElementsAre("0", "2029-12-31 08:00:00", "3", "u", "1 灵珠 5", "致'道友\"\\😀", "6"));
+
+  user_mail_vo& received = SumSave::CrtMail;
+  EXPECT_FALSE(received.received(7));
+  received.receive(7);
+  received.receive(3);
+  EXPECT_TRUE(received.received(7));
+  EXPECT_THAT(received.Set_Uptade_String(), ElementsAre("7,3"));
+  EXPECT_EQ(queued().back(), "update user_emial");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Mail, and the messages that are broadcast to everybody.
 #pragma once
 
+#include <algorithm>
+
 #include "data/records/base_vo.h"
 
 namespace yunxu {
@@ -37,6 +39,12 @@ struct db_mail_vo : StoredIn<Mysql_Table_Name::history_server_mail> {
 /// The ids of the system mails that the player has received.
 struct user_mail_vo : StoredIn<Mysql_Table_Name::user_emial> {
   Columns columns() override { return {uid_column(), column("user_value", lists, ',')}; }
+  bool received(int mail_id) const { return std::ranges::find(lists, mail_id) != lists.end(); }
+  /// Notes a system mail as received, and queues the row.
+  void receive(int mail_id) {
+    lists.push_back(mail_id);
+    MysqlData();
+  }
 
   std::vector<int> lists;
 };

@@ -31,7 +31,7 @@ void user_world_vo::Set(int value, bool exist) {
 void user_world_vo::VerifyMaximum() {
   if (value_lists.size() < 2) return;
   const auto value = try_parse<int>(value_lists[1]);
-  if (!value || *value >= ceiling()) value_lists[1] = to_text(ceiling());
+  if (value && *value >= ceiling()) value_lists[1] = to_text(ceiling());
 }
 
 void user_world_vo::AddValue_lists(int value, bool exist) {
