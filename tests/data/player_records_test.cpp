@@ -73,6 +73,8 @@ TEST_F(PlayerRecords, StoredTextsReadBackInTheirOwnForm) {
       {column_of<Hero_VO>("hero_material"), "1 0  0", "1 0 0"},
       {column_of<user_artifact_vo>("artifact_value"), "天机扇 2,玄铁 1,", "天机扇 2,玄铁 1,"},
       {column_of<user_artifact_vo>("artifact_value"), "天机扇 2,坏,", "天机扇 2,"},
+      // A text that lacks its last ',' still holds its artifact, which is not lost at the next save.
+      {column_of<user_artifact_vo>("artifact_value"), "天机扇 2", "天机扇 2,"},
       {column_of<user_collect_vo>("collect_value"), "木剑 1|石 1|", "木剑 1|石 1"},
       // A counter that stands twice keeps its first value; progress stays without claimed stages.
       {column_of<user_achievement_vo>("achieve_exp"), "死亡 2|击杀怪物 5000000000|死亡 3",
