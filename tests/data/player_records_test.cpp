@@ -154,6 +154,25 @@ TEST_F(PlayerRecords, PetsAreReadWithTheirTemplatesAndKeepTheirOwnStats) {
             "x 1 2");
 }
 
+TEST_F(PlayerRecords, ExpeditionsAddUpTheirGains) {
+  const Expedition away = Expedition::read("2029-01-01 00:00:00,2029-01-02 3:04,灵草 2.石 1..x.灵草 3");
+  EXPECT_EQ(away.text(), "2029-01-01 00:00:00,2029-01-02 03:04:00,灵草 5.石 1");
+  EXPECT_EQ(Expedition::read("2029-01-01 00:00:00,2029-01-01 00:00:00,").text(),
+            "2029-01-01 00:00:00,2029-01-01 00:00:00,");
+  for (const char* faulty : {"2029-01-01 00:00:00,2029-01-01 00:00:00", "soon,2029-01-01 00:00:00,",
+                             "2029-01-01 00:00:00,2029-01-01 00:00:00,灵草 许多"})
+    EXPECT_THROW(Expedition::read(faulty), ParseError) << faulty;
+
+  user_explore_vo& expeditions = SumSave::crt_explore;
+  db_pet_vo pet;
+  pet.petName = "灵狐";
+  pet.startHatchingTime = parse<DateTime>("2029-01-01");
+  expeditions.begin(pet);
+  EXPECT_THAT(expeditions.Set_Uptade_String(),
+              ElementsAre("灵狐 2029-01-01 00:00:00|2030-01-01 12:00:00,2030-01-01 12:00:00,"));
+  EXPECT_THAT(queued(), IsEmpty());
+}
+
 TEST_F(PlayerRecords, HeroClassesKeepTheirPlatforms) {
   Hero_VO& hero = SumSave::crt_hero;
   hero.hero_pos = "剑修";

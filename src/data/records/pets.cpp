@@ -121,6 +121,26 @@ Columns user_pet_explore_vo::columns() {
   return {column("petEvent_name", petExploreMapName), parsed("petEvent_reward", read_rewards)};
 }
 
+Expedition Expedition::read(const std::string& value) {
+  const Texts fields = split_fields(value, ',', 3);
+  Expedition expedition{parse<DateTime>(fields[0]), parse<DateTime>(fields[1]), {}};
+  for (const auto& gain : split(fields[2], '.')) {
+    const Texts parts = split(gain, ' ');
+    if (parts.size() < 2) continue;
+    int& count = expedition.gains[parts[0]];
+    count = saturating_add(count, parse<int>(parts[1]));
+  }
+  return expedition;
+}
+
+std::string Expedition::text() const {
+  return fmt::format("{},{},{}", start, settled, join_counts(gains, "."));
+}
+
+void user_explore_vo::begin(const db_pet_vo& pet) {
+  SetValues(pet.identity(), Expedition{SumSave::nowtime, SumSave::nowtime, {}}.text());
+}
+
 Columns user_explore_vo::columns() {
   const auto write = [this] {
     return join(dic, "&", [](const auto& entry) { return entry.first + "|" + entry.second; });

@@ -80,12 +80,26 @@ struct user_pet_explore_vo : Base_VO {
   std::vector<Reward> petExploreReward;
 };
 
+/// One running expedition: when it began, when its gains were last settled, and what it has gathered.
+struct Expedition {
+  /// Reads "start,last settlement,gains", the gains being "name count" joined by '.'. A name that stands
+  /// twice adds up. Throws ParseError.
+  static Expedition read(const std::string& value);
+  std::string text() const;
+
+  DateTime start;
+  DateTime settled;
+  OrderedMap<std::string, int> gains;
+};
+
 /// The running expeditions.
 struct user_explore_vo : StoredIn<Mysql_Table_Name::mo_user_pet_explore> {
   Columns columns() override;
   // These queue nothing.
   void SetValues(const std::string& index, std::string value) { dic[index] = std::move(value); }
   void DeleteValues(const std::string& index) { dic.erase(index); }
+  /// Sends a pet away: its expedition starts now, with nothing gathered.
+  void begin(const db_pet_vo& pet);
 
   /// A pet's identity to "start,last settlement,gains".
   OrderedMap<std::string, std::string> dic;
