@@ -150,7 +150,7 @@ TEST_F(PlayerRecords, PetsAreReadWithTheirTemplatesAndKeepTheirOwnStats) {
   EXPECT_EQ(place.petEvent_reward, "灵草 2 1/3 1&魔丸 5 1&x 1 2");
   ASSERT_EQ(place.petExploreReward.size(), 2u);
   EXPECT_EQ(fmt::format("{} {} {}", place.petExploreReward[1].name, place.petExploreReward[1].count,
-                        place.petExploreReward[1].chance),
+                        place.petExploreReward[1].value),
             "x 1 2");
 }
 

@@ -66,10 +66,11 @@ struct user_pet_vo : StoredIn<Mysql_Table_Name::mo_user_pet> {
 
 /// A place on the exploration map.
 struct user_pet_explore_vo : Base_VO {
+  /// An entry of three fields: a name and two numbers.
   struct Reward {
     std::string name;
     int count = 0;
-    int chance = 0;
+    int value = 0;
   };
 
   Columns columns() override;
