@@ -102,6 +102,7 @@ TEST_F(PlayerRecords, StoredTextsReadBackInTheirOwnForm) {
       {column_of<rank_vo>("value"), "u,剑修,甲,3,100;;v,法修,乙,2,90;", "u,剑修,甲,3,100;v,法修,乙,2,90;"},
       {column_of<rank_vo>("value"), "", ""},
       {column_of("value", damage), "a,甲,5000000000;b,乙,3", "a,甲,5000000000;b,乙,3"},
+      {column_of<db_world_boos>("DamageLevel"), "1 1|2 3000||3 9000000000", "1 1|2 3000|3 9000000000"},
       {column_of<user_world_vo>("user_value"), "2029-01-01 00:00:00&0", "2029-01-01 00:00:00&0"},
       {column_of<user_world_vo>("user_value"), "2029-01-01 00:00:00", ""},
       // An empty plot is stamped with the time of the load; a piece that is no plot is dropped.
