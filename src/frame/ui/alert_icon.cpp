@@ -2,6 +2,7 @@
 
 #include "frame/common/array_helper.h"
 #include "frame/ui/material_item.h"
+#include "platform/core/log.h"
 
 namespace yunxu {
 
@@ -15,10 +16,16 @@ void Alert_Icon::Initialize() {
 }
 
 void Alert_Icon::Show(const std::vector<NamedCount>& entries) {
+  if (!instance)
+    return log_warning(fmt::format("获得奖励: {}", join(entries, " ", [](const NamedCount& entry) {
+                                     return fmt::format("{}*{}", entry.first, entry.second);
+                                   })));
   instance->Panel_Base::Show();
   instance->ClearObject(instance->container);
-  for (const auto& entry : entries)
-    instance->TextPrefabs.instantiate<material_item>(instance->container)->Init(entry);
+  for (const auto& entry : entries) {
+    if (const auto cell = instance->TextPrefabs.instantiate<material_item>(instance->container))
+      cell->Init(entry);
+  }
 }
 
 void Alert_Icon::Show(const Texts& names) {
