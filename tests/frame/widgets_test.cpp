@@ -80,6 +80,11 @@ TEST_F(Widgets, PanelButtonOpensItsPanelAndAMaskClosesItsOwn) {
   EXPECT_THAT(attempt("tap Widgets/retreat").error, HasSubstr("lands on"));
   send("tap sheet/Mask");
   EXPECT_FALSE(sees("sheet"));
+  // A panel that is no member of Panel_List opens by its name.
+  send("tap Widgets/sample");
+  send("tap panel_sample/close_button");
+  EXPECT_FALSE(sees("panel_sample"));
+  EXPECT_TRUE(sees("Widgets"));
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ Panel {
             text: "闭关"
             Node.components: "Show_Panel_Button"
         }
+        Button {
+            objectName: "sample"
+            property string select_panel: "panel_sample"
+            text: "样例"
+            Node.components: "Show_Panel_Button"
+        }
         Button { objectName: "open_sheet"; text: "详情" }
     }
     Item {
