@@ -107,9 +107,12 @@ TEST_F(Frame, ToastsStackWithoutOverlapThenFadeAndAreReused) {
   for (const char* line :
        {"第一行", "第二行很长很长很长很长很长很长很长很长很长很长很长很长很长很长", "第三行"})
     Alert_Dec::Show(line);
+  // A burst of them, as when several plots are harvested at once, stays on screen too.
+  for (int i = 0; i < 7; ++i) Alert_Dec::Show(fmt::format("自动收获 天麻 * {}", i));
   const auto nodes = send("tree Alert_Dec/container").nodes;
-  ASSERT_EQ(nodes.size(), 4u);
-  for (int i = 1; i < 3; ++i) {
+  ASSERT_EQ(nodes.size(), 11u);
+  EXPECT_GE(nodes[1]["rect"].array()[1].number(), 0);
+  for (int i = 1; i < 10; ++i) {
     const auto rect = nodes[i]["rect"].array();
     EXPECT_LE(rect[1].number() + rect[3].number(), nodes[i + 1]["rect"].array()[1].number());
   }
