@@ -125,6 +125,8 @@ TEST_F(Frame, ToastsStackWithoutOverlapThenFadeAndAreReused) {
 }
 
 TEST_F(Frame, RewardPopupAndIdleOverlayOpenAndClose) {
+  Alert_Icon::Show(std::vector<SeedPtr>{std::make_shared<SeedEntry>(SeedEntry{"魔丸", {"600", "1"}})});
+  EXPECT_EQ(text("Alert_Icon/Scroll View"), "1");
   Alert_Icon::Show(Texts{"魔丸"});
   Alert_Icon::Show(std::vector<NamedCount>{{"灵珠", 12345}, {"历练", 7}});
   step();
