@@ -36,12 +36,17 @@ Tappable {
                 onClicked: dropdown.open = false
 
                 Card {
+                    id: popup
+
                     readonly property point corner: dropdown.mapToItem(Host.overlay, 0, 0)
                     readonly property real below: corner.y + dropdown.height + 4
+                    readonly property real room: Host.overlay.width - 2 * Theme.margin
+                    // The natural width of the longest option; a longer one than the screen wraps.
+                    property real widest: 0
 
-                    x: corner.x
-                    y: below + height < Host.overlay.height ? below : corner.y - height - 4
-                    width: dropdown.width
+                    x: Math.max(Theme.margin, Math.min(corner.x, Host.overlay.width - Theme.margin - width))
+                    y: Math.max(Theme.margin, below + height < Host.overlay.height ? below : corner.y - height - 4)
+                    width: Math.min(room, Math.max(dropdown.width, widest + 44))
                     height: Math.min(rows.height, 8.5 * 56) + 12
                     accent: true
 
@@ -60,11 +65,16 @@ Tappable {
                                     readonly property int optionIndex: index
 
                                     width: rows.width
-                                    height: 56
+                                    height: Math.max(56, caption.implicitHeight + 16)
                                     onClicked: dropdown.choose(index)
 
                                     Rectangle { anchors.fill: parent; radius: 6; color: Theme.line; visible: index === dropdown.value }
-                                    Label { anchors { fill: parent; leftMargin: 10 } fit: true; text: modelData }
+                                    Label {
+                                        id: caption
+                                        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 10; rightMargin: 10 }
+                                        text: modelData
+                                        Component.onCompleted: popup.widest = Math.max(popup.widest, implicitWidth)
+                                    }
                                 }
                             }
                         }

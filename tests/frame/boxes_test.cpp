@@ -45,6 +45,44 @@ TEST_F(Frame, BoxesShowInOrderAndBlockWhatIsBehindThem) {
   EXPECT_FALSE(sees("panel_sample"));
 }
 
+TEST_F(Frame, BoxHoldsItsTextAndKeepsItsButtonsInReach) {
+  using Rect = std::array<double, 4>;
+  const auto rect_of = [](const Json& node) {
+    const auto& rect = node["rect"].array();
+    return Rect{rect[0].number(), rect[1].number(), rect[2].number(), rect[3].number()};
+  };
+  const auto inside = [](const Rect& inner, const Rect& outer) {
+    return inner[0] >= outer[0] && inner[1] >= outer[1] && inner[0] + inner[2] <= outer[0] + outer[2] &&
+           inner[1] + inner[3] <= outer[1] + outer[3];
+  };
+  const std::string deletion =
+      "再次确认是否删除当前区账户,\n删除后将锁定账户,7天内无登录后将直接删除\n"
+      "如希望恢复账户,请在7天内直接使用当前账户再次登录既可激活";
+  std::string long_help;
+  for (int i = 1; i <= 60; ++i) long_help += fmt::format("第{}条：每日零点重置挑战次数与奖励。\n", i);
+  Alert::Show("删除账户", deletion, {}, {}, false);
+  Alert::Show("闭关修炼说明", long_help);
+
+  for (int box = 0; box < 2; ++box) {
+    OrderedMap<std::string, Rect> seen;
+    for (const Json& node : send("tree Alert").nodes) seen[node["path"].text()] = rect_of(node);
+    const Rect frame = seen.value_or("Alert/alertbg", {});
+    EXPECT_TRUE(inside(frame, {0, 0, 720, 1280}));
+    const Rect text = seen.value_or("Alert/alertbg/info_value", {});
+    for (const char* button : {"btn_success", "btn_close"}) {
+      const Rect* found = seen.find(fmt::format("Alert/alertbg/btn_list/{}", button));
+      if (!found) continue;
+      EXPECT_TRUE(inside(*found, frame)) << button;
+      EXPECT_GE(std::min((*found)[2], (*found)[3]), 56) << button;
+      EXPECT_GE((*found)[1], text[1] + text[3]) << button;
+    }
+    EXPECT_TRUE(inside(text, frame));
+    EXPECT_TRUE(inside(seen.value_or("Alert/alertbg/base_info/Text", {}), frame));
+    send("press 确定");
+  }
+  EXPECT_FALSE(sees("Alert"));
+}
+
 TEST_F(Frame, PanelShowsItsHelpOnceAndIsMadeAnewAfterADiscard) {
   auto& help = SumSave::db_dec.emplace_back();
   help.panel_index = "panel_sample";
@@ -69,9 +107,12 @@ TEST_F(Frame, ToastsStackWithoutOverlapThenFadeAndAreReused) {
   for (const char* line :
        {"第一行", "第二行很长很长很长很长很长很长很长很长很长很长很长很长很长很长", "第三行"})
     Alert_Dec::Show(line);
+  // A burst of them, as when several plots are harvested at once, stays on screen too.
+  for (int i = 0; i < 7; ++i) Alert_Dec::Show(fmt::format("自动收获 天麻 * {}", i));
   const auto nodes = send("tree Alert_Dec/container").nodes;
-  ASSERT_EQ(nodes.size(), 4u);
-  for (int i = 1; i < 3; ++i) {
+  ASSERT_EQ(nodes.size(), 11u);
+  EXPECT_GE(nodes[1]["rect"].array()[1].number(), 0);
+  for (int i = 1; i < 10; ++i) {
     const auto rect = nodes[i]["rect"].array();
     EXPECT_LE(rect[1].number() + rect[3].number(), nodes[i + 1]["rect"].array()[1].number());
   }
@@ -84,6 +125,8 @@ TEST_F(Frame, ToastsStackWithoutOverlapThenFadeAndAreReused) {
 }
 
 TEST_F(Frame, RewardPopupAndIdleOverlayOpenAndClose) {
+  Alert_Icon::Show(std::vector<SeedPtr>{std::make_shared<SeedEntry>(SeedEntry{"魔丸", {"600", "1"}})});
+  EXPECT_EQ(text("Alert_Icon/Scroll View"), "1");
   Alert_Icon::Show(Texts{"魔丸"});
   Alert_Icon::Show(std::vector<NamedCount>{{"灵珠", 12345}, {"历练", 7}});
   step();

@@ -12,13 +12,17 @@ bool is_set(Setting setting) { return SumSave::crt_setting[setting] == 1; }
 YUNXU_COMPONENT(AudioManager);
 
 void AudioManager::on_create() {
-  for (const ClipEnum effect : enum_values<ClipEnum>())
-    Clipdic.add(effect, AudioClip::load("AudioClip/" + enum_name(effect)));
+  if (Clipdic.empty()) GetClip();
+}
+
+void AudioManager::GetClip() {
+  for (const std::string& name : ClipList) Clipdic[name] = AudioClip::load("AudioClip/" + name);
 }
 
 void AudioManager::playAudio(ClipEnum effect) {
-  const AudioClip* clip = Clipdic.find(effect);
-  if (clip && !is_set(Setting::effects_off)) Audio::play_effect(*clip);
+  if (is_set(Setting::effects_off)) return;
+  if (const AudioClip* clip = Clipdic.find(enum_name(effect))) return Audio::play_effect(*clip);
+  GetClip();
 }
 
 void AudioManager::ChangeBGM(BGMenum track) {

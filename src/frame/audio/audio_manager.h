@@ -31,7 +31,15 @@ class AudioManager : public Component {
   void on_create() override;
 
  private:
-  static inline OrderedMap<ClipEnum, AudioClip> Clipdic;
+  /// Loads every effect; one that is missing stays silent.
+  static void GetClip();
+
+  /// The effects that are loaded, by name; "敌人被攻击" has no member of ClipEnum yet.
+  static inline const Texts ClipList{"攻击敌人",   "被敌人攻击", "敌人攻击", "敌人被攻击", "回复血量",
+                                     "回城",       "使用物品",   "购买物品", "男角色死亡", "女角色死亡",
+                                     "释放雷电术", "风呼啸声",   "获得称号"};
+  /// Loaded once for the whole process.
+  static inline OrderedMap<std::string, AudioClip> Clipdic;
 };
 
 }  // namespace yunxu

@@ -2,6 +2,7 @@
 
 #include "frame/ui/object_pool_manager.h"
 #include "platform/core/clock.h"
+#include "platform/core/log.h"
 
 namespace yunxu {
 namespace {
@@ -43,10 +44,10 @@ void Alert_Dec::on_create() {
 
 void Alert_Dec::Show(const std::string& text) {
   if (on_shown) on_shown(text);
-  if (!instance) return;
-  ObjectPoolManager::GetObjectFormPool(pool_name, instance->TextPrefabs, instance->container)
-      .component<base_info_item>()
-      ->show_info(text);
+  if (!instance) return log_warning(text);
+  const Node line =
+      ObjectPoolManager::GetObjectFormPool(pool_name, instance->TextPrefabs, instance->container);
+  if (const auto toast = line.component<base_info_item>()) toast->show_info(text);
 }
 
 }  // namespace yunxu

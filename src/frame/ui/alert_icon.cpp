@@ -2,8 +2,15 @@
 
 #include "frame/common/array_helper.h"
 #include "frame/ui/material_item.h"
+#include "platform/core/log.h"
 
 namespace yunxu {
+namespace {
+
+std::string name_of(const NamedCount& entry) { return fmt::format("{}*{}", entry.first, entry.second); }
+std::string name_of(const SeedPtr& seed) { return seed ? seed->name : ""; }
+
+}  // namespace
 
 YUNXU_COMPONENT(Alert_Icon);
 
@@ -14,12 +21,20 @@ void Alert_Icon::Initialize() {
   Hide();
 }
 
-void Alert_Icon::Show(const std::vector<NamedCount>& entries) {
+template <class Entry>
+void Alert_Icon::fill(const std::vector<Entry>& entries) {
+  if (!instance)
+    return log_warning("获得奖励: " + join(entries, " ", [](const Entry& entry) { return name_of(entry); }));
   instance->Panel_Base::Show();
   instance->ClearObject(instance->container);
-  for (const auto& entry : entries)
-    instance->TextPrefabs.instantiate<material_item>(instance->container)->Init(entry);
+  for (const Entry& entry : entries) {
+    if (const auto cell = instance->TextPrefabs.instantiate<material_item>(instance->container))
+      cell->Init(entry);
+  }
 }
+
+void Alert_Icon::Show(const std::vector<NamedCount>& entries) { fill(entries); }
+void Alert_Icon::Show(const std::vector<SeedPtr>& seeds) { fill(seeds); }
 
 void Alert_Icon::Show(const Texts& names) {
   Show(ArrayHelper::Select(names, [](const std::string& name) { return NamedCount(name, 0); }));

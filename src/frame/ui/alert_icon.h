@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/alchemy.h"
 #include "frame/ui/panel_base.h"
 
 namespace yunxu {
@@ -13,10 +14,16 @@ class Alert_Icon : public Panel_Base {
   }
   /// Cells without counts.
   static void Show(const Texts& names);
+  /// Pills and formulas, each counted as one.
+  static void Show(const std::vector<SeedPtr>& seeds);
 
   void Initialize() override;
 
  private:
+  /// Opens the popup with a new cell for each entry. Without a popup in the scene, the entries are logged.
+  template <class Entry>
+  static void fill(const std::vector<Entry>& entries);
+
   static inline Ref<Alert_Icon> instance;
   Node container;
   Prefab TextPrefabs;

@@ -12,7 +12,9 @@ void Alert_Screensaver::on_create() {
   Panel_Base::Hide();
 }
 
-void Alert_Screensaver::show_Screensaver() { instance->Show(); }
+void Alert_Screensaver::show_Screensaver() {
+  if (instance) instance->Show();
+}
 
 void Alert_Screensaver::Hide() {
   Game_Omphalos::Show_Screensaver();

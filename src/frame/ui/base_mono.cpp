@@ -15,8 +15,9 @@ void Base_Mono::Show() {
   node().set_active(true);
   if (!isfirst) return;
   std::string name = node().name();
-  if (constexpr std::string_view copy_mark = "(Clone)"; name.ends_with(copy_mark))
-    name.resize(name.size() - copy_mark.size());
+  constexpr std::string_view copy_mark = "(Clone)";
+  for (auto mark = name.find(copy_mark); mark != std::string::npos; mark = name.find(copy_mark, mark))
+    name.erase(mark, copy_mark.size());
   for (const db_dec& help : SumSave::db_dec) {
     if (help.panel_index != name) continue;
     isfirst = false;

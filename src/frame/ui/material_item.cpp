@@ -13,14 +13,20 @@ void material_item::on_attach() {
 
 void material_item::Init(const NamedCount& material) {
   data = material;
-  item_icon.set_sprite(UI_Manager::GetEquipSprite(material.first));
+  show_icon(material.first);
   base_info.set_text(FormatNumberToChineseUnit(material.second));
 }
 
 void material_item::Init(const SeedPtr& seed) {
   data_seed = seed;
-  item_icon.set_sprite(UI_Manager::GetEquipSprite(seed->name));
+  if (seed) show_icon(seed->name);
   base_info.set_text("1");
+}
+
+void material_item::show_icon(const std::string& name) {
+  item_icon.set_sprite(UI_Manager::GetEquipSprite(name));
+  // A thing without a picture yet shows its name instead.
+  node().set("caption", name);
 }
 
 void material_item::SetFrame(bool selected) {

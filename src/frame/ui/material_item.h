@@ -21,6 +21,8 @@ class material_item : public Base_Mono {
   void on_attach() override;
 
  private:
+  void show_icon(const std::string& name);
+
   Image item_icon;
   Text base_info;
   NamedCount data;

@@ -8,7 +8,9 @@ YUNXU_COMPONENT(ObjectPoolManager);
 
 Node ObjectPoolManager::GetObjectFormPool(const std::string& name, const Prefab& prefab, const Node& parent,
                                           std::optional<Vec2> position, float rotation) {
-  auto& idle = instance->pool[name];
+  // Without a manager nothing is kept, and every node is new.
+  std::deque<Node> none;
+  auto& idle = instance ? instance->pool[name] : none;
   // Pooled nodes go with the panel that they lie in.
   std::erase(idle, Node());
   Node object;

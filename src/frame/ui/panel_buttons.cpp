@@ -4,14 +4,15 @@
 
 namespace yunxu {
 
-/// A button that opens the panel named by its `select_panel`.
+/// A button that opens the panel named by its `select_panel`: a member of Panel_List, or any panel of
+/// "Prefabs/panels/".
 class Show_Panel_Button : public Panel_Base {
   void on_create() override {
     on_click(node(), [this] { Show_Panel(); });
   }
 
   void Show_Panel() {
-    UI_Manager::I().TogglePanel(parse_enum<Panel_List>(node().text("select_panel")), true);
+    UI_Manager::I().TogglePanel(node().text("select_panel"), true);
     Game_Omphalos::Show_Screensaver();
   }
 };

@@ -34,10 +34,22 @@ void UI_Manager::discard_panels(Panel_List kept) {
   }
 }
 
-Sprite UI_Manager::GetAtlasSprite(std::string_view path, std::string_view name) {
-  Sprite sprite = Resources::sprite(fmt::format("{}{}", path, name));
+namespace {
+
+Sprite logged_if_missing(Sprite sprite, std::string_view name) {
   if (!sprite) log_error(fmt::format("图片名: {}在图集中找不到!", name));
   return sprite;
+}
+
+}  // namespace
+
+Sprite UI_Manager::GetAtlasSprite(std::string_view path, std::string_view name) {
+  return logged_if_missing(Resources::sprite(fmt::format("{}{}", path, name)), name);
+}
+
+Sprite UI_Manager::GetSpriteFromAtlas(const std::vector<Sprite>& assets, std::string_view name) {
+  const auto found = std::ranges::find(assets, name, &Sprite::name);
+  return logged_if_missing(found == assets.end() ? Sprite() : *found, name);
 }
 
 }  // namespace yunxu

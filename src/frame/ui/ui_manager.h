@@ -34,6 +34,9 @@ class UI_Manager : public MonoSingleton<UI_Manager> {
     return GetAtlasSprite(path, to_text(name));
   }
   static Sprite GetEquipSprite(std::string_view name) { return GetAtlasSprite("icon/", name); }
+  /// The first sprite of that name among some, such as those of ResManger::LoadSpriteFromFolder. A missing
+  /// one is logged and gives none.
+  static Sprite GetSpriteFromAtlas(const std::vector<Sprite>& assets, std::string_view name);
 
  protected:
   void Initialize() override { mainCanvas = Node::tagged("MainCanvas"); }
