@@ -79,12 +79,12 @@ CREATE TABLE IF NOT EXISTS `db_magic` (
   `skill_damage_type` INT NOT NULL DEFAULT 0,
   `skill_max_lv` INT NOT NULL DEFAULT 0,
   `skill_need_exp` INT NOT NULL DEFAULT 0,
-  `skill_need_coefficient` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_need_state` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_open_type` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_open_value` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_pos_type` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_pos_value` VARCHAR(255) NOT NULL DEFAULT '',
+  `skill_need_coefficient` TEXT,
+  `skill_need_state` TEXT,
+  `skill_open_type` TEXT,
+  `skill_open_value` TEXT,
+  `skill_pos_type` TEXT,
+  `skill_pos_value` TEXT,
   `skill_damage` INT NOT NULL DEFAULT 0,
   `skill_power` INT NOT NULL DEFAULT 0,
   `skill_suit_type` INT NOT NULL DEFAULT 0,
@@ -119,7 +119,7 @@ CREATE TABLE IF NOT EXISTS `db_heros` (
 CREATE TABLE IF NOT EXISTS `db_setting` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `setting_type` VARCHAR(64) NOT NULL DEFAULT '',
-  `setting_value` VARCHAR(255) NOT NULL DEFAULT ''
+  `setting_value` TEXT
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_artifact` (
@@ -137,8 +137,8 @@ CREATE TABLE IF NOT EXISTS `db_pass` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `db_lv` INT NOT NULL DEFAULT 0,
   `db_index` INT NOT NULL DEFAULT 0,
-  `reward` VARCHAR(255) NOT NULL DEFAULT '',
-  `uplv_reward` VARCHAR(255) NOT NULL DEFAULT ''
+  `reward` TEXT,
+  `uplv_reward` TEXT
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_plant` (
@@ -216,7 +216,7 @@ CREATE TABLE IF NOT EXISTS `db_seed` (
   `seed_name` VARCHAR(64) NOT NULL DEFAULT '',
   `seed_formula` VARCHAR(64) NOT NULL DEFAULT '',
   `pill` VARCHAR(64) NOT NULL DEFAULT '',
-  `formula` VARCHAR(255) NOT NULL DEFAULT '',
+  `formula` TEXT,
   `pill_effect` VARCHAR(64) NOT NULL DEFAULT '',
   `Weight` INT NOT NULL DEFAULT 0,
   `seed_number` INT NOT NULL DEFAULT 0,
@@ -229,14 +229,14 @@ CREATE TABLE IF NOT EXISTS `db_collect` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `Name` VARCHAR(64) NOT NULL DEFAULT '',
   `StdMode` VARCHAR(64) NOT NULL DEFAULT '',
-  `Collect bonuses type` VARCHAR(255) NOT NULL DEFAULT '',
-  `Collect bonuses value` VARCHAR(255) NOT NULL DEFAULT ''
+  `Collect bonuses type` TEXT,
+  `Collect bonuses value` TEXT
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_signin` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `index` INT NOT NULL DEFAULT 0,
-  `value` VARCHAR(255) NOT NULL DEFAULT ''
+  `value` TEXT
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_pars` (
@@ -250,14 +250,14 @@ CREATE TABLE IF NOT EXISTS `db_pars` (
 
 CREATE TABLE IF NOT EXISTS `db_basetask` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  `TaskDesc` VARCHAR(255) NOT NULL DEFAULT '',
+  `TaskDesc` TEXT,
   `tasktype` VARCHAR(64) NOT NULL DEFAULT '',
-  `Award` VARCHAR(255) NOT NULL DEFAULT '',
-  `AwardNumber` VARCHAR(255) NOT NULL DEFAULT '',
+  `Award` TEXT,
+  `AwardNumber` TEXT,
   `taskorder` INT NOT NULL DEFAULT 0,
   `taskid` INT NOT NULL DEFAULT 0,
   `task_dec_value` TEXT,
-  `AwardType` VARCHAR(255) NOT NULL DEFAULT '',
+  `AwardType` TEXT,
   `progress` INT NOT NULL DEFAULT 0
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
@@ -297,7 +297,7 @@ CREATE TABLE IF NOT EXISTS `db_vip` (
 CREATE TABLE IF NOT EXISTS `db_formula` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `formula_type` INT NOT NULL DEFAULT 0,
-  `formula_result` VARCHAR(255) NOT NULL DEFAULT '',
+  `formula_result` TEXT,
   `formula_need` TEXT
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
@@ -320,7 +320,7 @@ CREATE TABLE IF NOT EXISTS `db_weather` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `weather_index` INT NOT NULL DEFAULT 0,
   `weather_type` VARCHAR(64) NOT NULL DEFAULT '',
-  `life_value` VARCHAR(255) NOT NULL DEFAULT '',
+  `life_value` TEXT,
   `probability` INT NOT NULL DEFAULT 0
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
@@ -346,7 +346,7 @@ CREATE TABLE IF NOT EXISTS `mo_user_value` (
   `bag_value` MEDIUMTEXT,
   `material_value` MEDIUMTEXT,
   `equip_value` MEDIUMTEXT,
-  `page_value` VARCHAR(255) NOT NULL DEFAULT '',
+  `page_value` TEXT,
   KEY (`uid`)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
@@ -358,14 +358,14 @@ CREATE TABLE IF NOT EXISTS `mo_user_hero` (
   `hero_exp` VARCHAR(64) NOT NULL DEFAULT '',
   `hero_pos` VARCHAR(255) NOT NULL DEFAULT '',
   `hero_value` MEDIUMTEXT,
-  `hero_material` VARCHAR(255) NOT NULL DEFAULT '',
+  `hero_material` TEXT,
   KEY (`uid`)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `mo_user_setting` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `uid` VARCHAR(64) NOT NULL DEFAULT '',
-  `setting_value` VARCHAR(255) NOT NULL DEFAULT '',
+  `setting_value` TEXT,
   KEY (`uid`)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
@@ -390,7 +390,7 @@ CREATE TABLE IF NOT EXISTS `mo_user_pass` (
   `pass_exp` INT NOT NULL DEFAULT 0,
   `Max_task_number` INT NOT NULL DEFAULT 0,
   `user_value` MEDIUMTEXT,
-  `day_state_value` VARCHAR(255) NOT NULL DEFAULT '',
+  `day_state_value` TEXT,
   KEY (`uid`)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
@@ -420,7 +420,7 @@ CREATE TABLE IF NOT EXISTS `mo_user_world` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `uid` VARCHAR(64) NOT NULL DEFAULT '',
   `World_Lv` INT NOT NULL DEFAULT 0,
-  `user_value` VARCHAR(255) NOT NULL DEFAULT '',
+  `user_value` TEXT,
   KEY (`uid`)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
@@ -659,12 +659,12 @@ CREATE TABLE IF NOT EXISTS `db_magic_copy1` (
   `skill_damage_type` INT NOT NULL DEFAULT 0,
   `skill_max_lv` INT NOT NULL DEFAULT 0,
   `skill_need_exp` INT NOT NULL DEFAULT 0,
-  `skill_need_coefficient` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_need_state` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_open_type` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_open_value` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_pos_type` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_pos_value` VARCHAR(255) NOT NULL DEFAULT '',
+  `skill_need_coefficient` TEXT,
+  `skill_need_state` TEXT,
+  `skill_open_type` TEXT,
+  `skill_open_value` TEXT,
+  `skill_pos_type` TEXT,
+  `skill_pos_value` TEXT,
   `skill_damage` INT NOT NULL DEFAULT 0,
   `skill_power` INT NOT NULL DEFAULT 0,
   `skill_suit_type` INT NOT NULL DEFAULT 0,
@@ -678,6 +678,6 @@ CREATE TABLE IF NOT EXISTS `db_collect_copy1` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `Name` VARCHAR(64) NOT NULL DEFAULT '',
   `StdMode` VARCHAR(64) NOT NULL DEFAULT '',
-  `Collect bonuses type` VARCHAR(255) NOT NULL DEFAULT '',
-  `Collect bonuses value` VARCHAR(255) NOT NULL DEFAULT ''
+  `Collect bonuses type` TEXT,
+  `Collect bonuses value` TEXT
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
