@@ -1,5 +1,6 @@
 #include "data/records/payment.h"
 #include "data/records/sum_save.h"
+#include "frame/common/upcalls.h"
 #include "support/in_process.h"
 
 namespace yunxu {
@@ -32,6 +33,59 @@ TEST_F(Records, PaymentTakesAllOrNothingExactly) {
     SumSave::crt_bag_resources.change({{"石", INT32_MAX}});
   }
   EXPECT_EQ(holdings(), "0,9223372036854775807,石 2147483647");
+}
+
+TEST_F(Records, WalletKeepsItsTextAndFeedsItsCounters) {
+  user_vo wallet;
+  for (const char* stored : {"10000,0,5,", "10000,0,5", ",10000,,0,5,"}) {
+    wallet.Init(stored);
+    EXPECT_EQ(wallet.Set_data(), "10000,0,5,") << stored;
+  }
+  wallet.Init("");
+  EXPECT_EQ(wallet.Set_data(), "");
+  EXPECT_THROW(wallet.Init("1,x,"), ParseError);
+
+  std::vector<std::pair<int, int64_t>> gained;
+  upcalls.currency_gained = [&](int code, int64_t amount) { gained.emplace_back(code, amount); };
+  SumSave::crt_user.uid = "u";
+  SumSave::crt_user_unit.Init("10000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+  using enum currency_unit;
+  SumSave::crt_user_unit.verify_data(灵珠, -50);
+  SumSave::crt_user_unit.verify_data(灵珠, 70);
+  SumSave::crt_user_unit.verify_data(魔丸, 30);
+  SumSave::crt_user_unit.verify_data(灵气, -4);
+  SumSave::wirtes.entries.clear();
+  SumSave::crt_user_unit.verify_data(历练, 0);
+  upcalls.currency_gained = [](int, int64_t) {};
+  EXPECT_THAT(gained, ElementsAre(std::pair(0, 70), std::pair(2, 30)));
+  EXPECT_EQ(SumSave::crt_achievement.user_achievements.at("花费灵珠"), 50);
+  EXPECT_EQ(SumSave::crt_achievement.user_achievements.at("获得灵珠"), 70);
+  EXPECT_EQ(SumSave::crt_user_unit.Set_data(), "10020,0,30,0,0,-4,0,0,0,0,0,0,0,0,0,0,0,0,");
+  // A change of nothing is queued all the same.
+  ASSERT_EQ(SumSave::wirtes.entries.size(), 1u);
+  EXPECT_EQ(SumSave::wirtes.entries[0].tableName, Mysql_Table_Name::mo_user);
+  EXPECT_THAT(SumSave::wirtes.entries[0].columnValues, ElementsAre(SumSave::crt_user_unit.Set_data()));
+  EXPECT_THROW(SumSave::crt_user_unit.verify_data(static_cast<currency_unit>(6), 1), std::out_of_range);
+}
+
+TEST_F(Records, MaterialBagMergesInOrderAndDropsWhatIsSpent) {
+  const std::tuple<const char*, std::vector<NamedCount>, const char*> cases[] = {
+      {"灵草 3,石,玄铁 1 x", {}, "灵草 3,玄铁 1"},
+      {"灵草 3", {{"石", 2}}, "灵草 3,石 2"},
+      {"灵草 3,石 2,玄铁 1", {{"石", -2}}, "灵草 3,玄铁 1"},
+      {"石 2", {{"石", -5}}, ""},
+      {"石 2,灵草 1,石 4", {{"石", 1}, {"玉", 0}}, "石 3,灵草 1,石 5"},
+      {"", {{"石", 1}, {"灵草", 2}, {"石", 1}}, "石 2,灵草 2"},
+  };
+  for (const auto& [stored, gains, after] : cases) {
+    bag_Resources_vo bag;
+    bag.Init(stored);
+    bag.Get(gains);
+    EXPECT_EQ(bag.GetData(), after) << stored;
+  }
+  bag_Resources_vo bag;
+  EXPECT_THROW(bag.Init("灵草 many"), ParseError);
+  EXPECT_THROW(bag.Init("灵草 2147483648"), ParseError);
 }
 
 TEST_F(Records, CombatPowerWraps) {
