@@ -1,4 +1,5 @@
 #include "data/records/payment.h"
+#include "data/records/read_db.h"
 #include "data/records/sum_save.h"
 #include "frame/common/upcalls.h"
 #include "support/in_process.h"
@@ -7,6 +8,7 @@ namespace yunxu {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Records : public testing::Test {
  protected:
@@ -86,6 +88,90 @@ TEST_F(Records, MaterialBagMergesInOrderAndDropsWhatIsSpent) {
   bag_Resources_vo bag;
   EXPECT_THROW(bag.Init("灵草 many"), ParseError);
   EXPECT_THROW(bag.Init("灵草 2147483648"), ParseError);
+}
+
+/// A row of a configuration table: the given cells, and "0" in every other column that the record reads.
+template <class Record>
+Record read_row(Mysql_Table_Name table, std::map<std::string, std::string> cells) {
+  Texts names{"id"}, values{"7"};
+  for (const Column& column : Record().columns()) {
+    names.emplace_back(column.name);
+    values.push_back(cells.contains(names.back()) ? cells.at(names.back()) : "0");
+  }
+  return ReadDb::Read<Record>(table, sql::Row(std::make_shared<const Texts>(names), values));
+}
+
+TEST_F(Records, ConfigurationRowsAreParsedByTheirOwnRules) {
+  using T = Mysql_Table_Name;
+  const auto skill = read_row<base_skill_vo>(
+      T::db_magic,
+      {{"skill_cd", "90"}, {"skill_pos_value", "3 4"}, {"skill_need_state", "2 剑气*x*3 雷 9*"}});
+  EXPECT_EQ(skill.skill_cd, 1.5f);
+  EXPECT_EQ(skill.skilllv, 1);
+  EXPECT_THAT(skill.skill_pos_type, IsEmpty());
+  EXPECT_THAT(skill.skill_pos_value, ElementsAre(3, 4));
+  EXPECT_THAT(skill.skill_need_state, ElementsAre(std::pair(2, "剑气"), std::pair(3, "雷")));
+
+  for (const auto& [discount, pair] : {std::pair("5", std::pair(0, 0)), {"", {0, 0}}, {"8 9", {8, 9}}})
+    EXPECT_EQ(read_row<db_store_vo>(T::db_store, {{"discount", discount}}).discount, pair) << discount;
+
+  auto levels = read_row<db_lv_vo>(
+      T::db_lv, {{"word_lv_exp", "灵草 1,灵气 2&&灵草 3,坏,石 1 2"}, {"limitation_value", "1,,2,"}});
+  EXPECT_EQ(levels.world_lv_list_dic.size(), 3u);
+  EXPECT_THAT(levels.world_lv_list_dic.at(1), IsEmpty());
+  EXPECT_THAT(levels.world_lv_list_dic.at(2), ElementsAre(NamedCount("灵草", 3)));
+  EXPECT_THAT(levels.limitation_value, ElementsAre(1, 2));
+
+  auto suit = read_row<db_suit_vo>(T::db_suit, {{"suit_value", "2 1 3&x&1 2&4 5 6 7&3 2 1"}});
+  EXPECT_EQ(join(suit.suit_list, "&",
+                 [](const StagedBonus& b) { return fmt::format("{} {} {}", b.needed, b.code, b.value); }),
+            "2 1 3&3 2 1");
+  const auto fate = read_row<db_fate_vo>(T::db_fate, {{"fate_value", "玉*3*1*0*5|石*1*2*9*50"}});
+  ASSERT_EQ(fate.fate_value_list.size(), 2u);
+  EXPECT_EQ(fmt::format("{} {} {}", fate.fate_value_list[0].name, fate.fate_value_list[1].kind,
+                        fate.fate_value_list[1].weight),
+            "玉 1 50");
+  const auto recipe =
+      read_row<db_formula_vo>(T::db_formula, {{"formula_need", "灵草*2|石*1"}, {"formula_result", "丹*1*2"}});
+  EXPECT_THAT(recipe.formula_need_list, ElementsAre(NamedCount("灵草", 2), NamedCount("石", 1)));
+  EXPECT_EQ(recipe.formula_result_list.name + recipe.formula_need, "丹灵草*2|石*1");
+  const auto collect = read_row<db_collect_vo>(
+      T::db_collect, {{"Collect bonuses type", "1 2"}, {"Collect bonuses value", "3 4"}});
+  EXPECT_THAT(collect.bonuses_values, ElementsAre(3, 4));
+  EXPECT_EQ(collect.bonuses_type, "1 2");
+  const auto achievement = read_row<db_achievement_VO>(T::db_achieve, {{"achieve_need", "10|5000000000"}});
+  EXPECT_THAT(achievement.achievement_needs, ElementsAre(10, 5'000'000'000));
+  EXPECT_EQ(achievement.achievement_need, "10|5000000000");
+
+  EXPECT_THROW(read_row<db_weather>(T::db_weather, {{"life_value", "1 5&3"}}), MalformedRow);
+  // What a configuration record holds is never written.
+  EXPECT_THAT(levels.Set_Instace_String(), IsEmpty());
+  EXPECT_THAT(suit.Get_Update_Character(), IsEmpty());
+}
+
+TEST_F(Records, GloryRaisesTheSpiritCapsOncePerLogin) {
+  SumSave::db_lvs = read_row<db_lv_vo>(Mysql_Table_Name::db_lv, {{"word_lv_max_value", "100 200"}});
+  const auto caps = [](int sum_recharge) {
+    SumSave::crt_accumulatedrewards.sum_recharge = sum_recharge;
+    SumSave::db_lvs.AddUpperLimit();
+    return join(SumSave::db_lvs.word_lv_max_value, " ");
+  };
+  const auto level = [](int lv, int exp, int raise) {
+    db_vip row;
+    row.vip_lv = lv;
+    row.vip_exp = exp;
+    row.upperLimitOfSpiritualEnergy = raise;
+    return row;
+  };
+  SumSave::db_vip_list = {level(1, 10, 7), level(2, 20, 9)};
+  EXPECT_EQ(caps(5), "100 200");
+  EXPECT_EQ(caps(15), "107 207");
+  EXPECT_EQ(caps(15), "107 207");
+  EXPECT_EQ(caps(99), "109 209");
+  // Below the first threshold the level is 0, which a row may give a raise too.
+  SumSave::db_vip_list = {level(1, 10, 7), level(0, 100, INT32_MAX), level(0, 200, 1)};
+  EXPECT_EQ(caps(5), "2147483647 2147483647");
+  EXPECT_EQ(caps(15), "107 207");
 }
 
 TEST_F(Records, CombatPowerWraps) {

@@ -50,6 +50,15 @@ inline Column pieces(std::string_view name, Texts& list, char separator) {
   return parsed(name, [&list, separator](const std::string& text) { list = split(text, separator); });
 }
 
+/// The same column, also keeping its text as it was read.
+inline Column kept(std::string& text, Column column) {
+  column.read = [&text, read = std::move(column.read)](const std::string& value) {
+    text = value;
+    read(value);
+  };
+  return column;
+}
+
 /// The columns that say whose row it is.
 Column uid_column();
 Column zone_column();
