@@ -143,6 +143,9 @@ TEST_F(Records, ConfigurationRowsAreParsedByTheirOwnRules) {
   EXPECT_THAT(achievement.achievement_needs, ElementsAre(10, 5'000'000'000));
   EXPECT_EQ(achievement.achievement_need, "10|5000000000");
 
+  EXPECT_THAT(Base_VO::Data_Decrypt("7"), ElementsAre(0));
+  EXPECT_THAT(Base_VO::Data_Decrypt("7 8"), ElementsAre(7, 8));
+  EXPECT_EQ(Base_VO::data_combination({7, 8}), "7 8");
   EXPECT_THROW(read_row<db_weather>(T::db_weather, {{"life_value", "1 5&3"}}), MalformedRow);
   // What a configuration record holds is never written.
   EXPECT_THAT(levels.Set_Instace_String(), IsEmpty());

@@ -117,6 +117,11 @@ class Base_VO {
   /// Queues the insert of the record's row.
   void queue_insert();
 
+  /// The numbers of a space-separated text; a text of one part gives the single number 0. Throws ParseError.
+  static std::vector<int> Data_Decrypt(std::string_view base_value);
+  /// The numbers joined by single spaces.
+  static std::string data_combination(const std::vector<int>& base_value) { return join(base_value, " "); }
+
  protected:
   Base_VO() = default;
   Base_VO(const Base_VO&) = default;
