@@ -89,7 +89,7 @@ CREATE TABLE IF NOT EXISTS `db_magic` (
   `skill_power` INT NOT NULL DEFAULT 0,
   `skill_suit_type` INT NOT NULL DEFAULT 0,
   `skill_suit_value` INT NOT NULL DEFAULT 0,
-  `skill_spell` INT NOT NULL DEFAULT 0,
+  `skill_spell` INT NOT NULL DEFAULT 7,
   `skill_cd` INT NOT NULL DEFAULT 0,
   `skill_state` INT NOT NULL DEFAULT 0
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
@@ -219,7 +219,7 @@ CREATE TABLE IF NOT EXISTS `db_seed` (
   `formula` TEXT,
   `pill_effect` VARCHAR(64) NOT NULL DEFAULT '',
   `Weight` INT NOT NULL DEFAULT 0,
-  `seed_number` INT NOT NULL DEFAULT 0,
+  `seed_number` INT NOT NULL DEFAULT 10,
   `rule` INT NOT NULL DEFAULT 0,
   `dicdictionary_index` INT NOT NULL DEFAULT 0,
   `limit` INT NOT NULL DEFAULT 0
@@ -669,7 +669,7 @@ CREATE TABLE IF NOT EXISTS `db_magic_copy1` (
   `skill_power` INT NOT NULL DEFAULT 0,
   `skill_suit_type` INT NOT NULL DEFAULT 0,
   `skill_suit_value` INT NOT NULL DEFAULT 0,
-  `skill_spell` INT NOT NULL DEFAULT 0,
+  `skill_spell` INT NOT NULL DEFAULT 7,
   `skill_cd` INT NOT NULL DEFAULT 0,
   `skill_state` INT NOT NULL DEFAULT 0
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
