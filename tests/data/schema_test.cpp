@@ -164,13 +164,41 @@ TEST_F(Schema, EveryTableIsKeyedCaseSensitiveAndIndexedForItsLookUps) {
           << enum_name(table) << "." << column.name;
     }
     // The rows that the game selects by uid or zone, and the accounts that it looks up.
-    const bool configuration = enum_name(table).starts_with("db_") && table != Table::db_world_boss;
     for (const char* column : {"uid", "par"}) {
-      if (configuration || !has(table, column)) continue;
+      if (kind_of(table) == TableKind::configuration || !has(table, column)) continue;
       EXPECT_NE(std::ranges::find(indexed, fmt::format("{}.{}", table, column)), indexed.end())
           << enum_name(table) << "." << column;
     }
   }
+  std::map<TableKind, int> kinds;
+  for (const Table table : tables) ++kinds[kind_of(table)];
+  using enum TableKind;
+  EXPECT_EQ(kinds, (std::map<TableKind, int>{{configuration, 27},
+                                             {player, 21},
+                                             {zone, 4},
+                                             {account, 3},
+                                             {global, 3},
+                                             {written_only, 3},
+                                             {unused, 4}}));
+  // The client may read the configuration and add to the logs, and nothing more.
+  std::map<std::string, std::string> grants;
+  for (const auto& line : split_nonempty(
+           db.sql("SELECT TABLE_NAME, GROUP_CONCAT(PRIVILEGE_TYPE ORDER BY PRIVILEGE_TYPE) FROM "
+                  "information_schema.TABLE_PRIVILEGES WHERE GRANTEE LIKE '%yunxu%' AND TABLE_SCHEMA = "
+                  "DATABASE() GROUP BY TABLE_NAME"),
+           '\n')) {
+    const Texts fields = split(line, '\t');
+    grants[fields.at(0)] = fields.at(1);
+  }
+  for (const Table table : tables) {
+    const std::string& granted = grants[enum_name(table)];
+    const bool fits = kind_of(table) == configuration  ? granted == "SELECT"
+                      : kind_of(table) == written_only ? granted == "INSERT" || granted == "INSERT,SELECT"
+                      : kind_of(table) == unused       ? granted.empty()
+                                                       : true;
+    EXPECT_TRUE(fits) << enum_name(table) << ": " << granted;
+  }
+
   // Account names and store ids tell capitals apart.
   db.sql(
       "INSERT INTO mo_user_tap VALUES (0, 1, 'Ab', '', 'u1'); INSERT INTO mo_user_tap VALUES (0, 1, 'aB', "
