@@ -146,6 +146,14 @@ TEST_F(Records, ConfigurationRowsAreParsedByTheirOwnRules) {
   EXPECT_THAT(Base_VO::Data_Decrypt("7"), ElementsAre(0));
   EXPECT_THAT(Base_VO::Data_Decrypt("7 8"), ElementsAre(7, 8));
   EXPECT_EQ(Base_VO::data_combination({7, 8}), "7 8");
+  // A list whose places mean attributes or levels loses no place to a stray blank; it is refused instead.
+  EXPECT_THAT(read_row<db_hero_vo>(T::db_heros, {{"crate_value", " 10 0 20 "}}).crate_value,
+              ElementsAre(10, 0, 20));
+  EXPECT_THAT(read_row<db_hero_vo>(T::db_heros, {{"up_value", ""}}).up_value, IsEmpty());
+  for (const char* list : {"10  20", "10 x"})
+    EXPECT_THROW(read_row<db_hero_vo>(T::db_heros, {{"crate_value", list}}), MalformedRow) << list;
+  EXPECT_THROW(read_row<db_lv_vo>(T::db_lv, {{"word_lv_max_value", "100,200"}}), MalformedRow);
+  EXPECT_THROW(read_row<base_skill_vo>(T::db_magic, {{"skill_pos_type", "1  2"}}), MalformedRow);
   EXPECT_THROW(read_row<db_weather>(T::db_weather, {{"life_value", "1 5&3"}}), MalformedRow);
   // What a configuration record holds is never written.
   EXPECT_THAT(levels.Set_Instace_String(), IsEmpty());

@@ -40,6 +40,19 @@ Column column(std::string_view name, std::vector<T>& list, char separator) {
           [&list, separator](const std::string& text) { list = parse_list<T>(text, separator); }};
 }
 
+/// A column that is a list of numbers whose places mean something (an attribute code, a level): every piece
+/// must be a number, so that none can move. Blanks around the whole text are allowed.
+template <class T>
+Column numbers(std::string_view name, std::vector<T>& list, char separator) {
+  return {name, [&list, separator] { return join(list, std::string(1, separator)); },
+          [&list, separator](const std::string& text) {
+            list.clear();
+            const std::string_view body = trim(text);
+            if (body.empty()) return;
+            for (const auto& piece : split(body, separator)) list.push_back(parse<T>(piece));
+          }};
+}
+
 /// A column that is only read, by code of its own.
 inline Column parsed(std::string_view name, std::function<void(const std::string&)> read) {
   return {name, {}, std::move(read)};

@@ -79,8 +79,8 @@ void db_suit_vo::Init(const std::string& text) {
 
 Columns db_collect_vo::columns() {
   return {YUNXU_COLUMN(Name), YUNXU_COLUMN(StdMode),
-          kept(bonuses_type, column("Collect bonuses type", bonuses_types, ' ')),
-          kept(bonuses_value, column("Collect bonuses value", bonuses_values, ' '))};
+          kept(bonuses_type, numbers("Collect bonuses type", bonuses_types, ' ')),
+          kept(bonuses_value, numbers("Collect bonuses value", bonuses_values, ' '))};
 }
 
 void user_collect_vo::collect_complete(const std::string& name, int num) {
