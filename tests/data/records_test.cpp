@@ -146,6 +146,20 @@ TEST_F(Records, ConfigurationRowsAreParsedByTheirOwnRules) {
   EXPECT_THAT(Base_VO::Data_Decrypt("7"), ElementsAre(0));
   EXPECT_THAT(Base_VO::Data_Decrypt("7 8"), ElementsAre(7, 8));
   EXPECT_EQ(Base_VO::data_combination({7, 8}), "7 8");
+  for (const auto& [stored, platform] :
+       {std::pair("法修", "0 1 2 3 4"), {"法修|3 3", "3 3 0 0 0"}, {"法修|", "0 0 0 0 0"}}) {
+    const auto hero = read_row<Hero_VO>(T::mo_user_hero, {{"hero_pos", stored}});
+    EXPECT_EQ(hero.hero_pos + " " + join(hero.tianming_Platform, " "), std::string("法修 ") + platform);
+  }
+  EXPECT_EQ(read_row<db_base_par>(T::db_pars, {{"time", "2030-01-02"}}).opentime.text(),
+            "2030-01-02 00:00:00");
+  for (const auto& [stored, kind] : {std::pair("击杀怪物", 2), {"3", 3}}) {
+    const auto task =
+        read_row<GreenhandGuide_TotalTaskVO>(T::db_basetask, {{"tasktype", stored}, {"TaskDesc", "杀"}});
+    EXPECT_EQ(to_int(task.tasktype), kind);
+    EXPECT_EQ(task.task_dec_type, "杀");
+  }
+
   // A list whose places mean attributes or levels loses no place to a stray blank; it is refused instead.
   EXPECT_THAT(read_row<db_hero_vo>(T::db_heros, {{"crate_value", " 10 0 20 "}}).crate_value,
               ElementsAre(10, 0, 20));
