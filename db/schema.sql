@@ -78,19 +78,19 @@ CREATE TABLE IF NOT EXISTS `db_magic` (
   `skill_type` INT NOT NULL DEFAULT 0,
   `skill_damage_type` INT NOT NULL DEFAULT 0,
   `skill_max_lv` INT NOT NULL DEFAULT 0,
-  `skill_need_exp` INT NOT NULL DEFAULT 0,
-  `skill_need_coefficient` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_need_state` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_open_type` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_open_value` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_pos_type` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_pos_value` VARCHAR(255) NOT NULL DEFAULT '',
+  `skill_need_exp` INT NOT NULL DEFAULT 0, -- the skill's element
+  `skill_need_coefficient` TEXT, -- numbers joined by spaces
+  `skill_need_state` TEXT, -- 'level skill' entries joined by '*'
+  `skill_open_type` TEXT, -- bonus codes joined by spaces; skill_open_value has their values in the same places
+  `skill_open_value` TEXT,
+  `skill_pos_type` TEXT, -- the same while the skill is on the bar; a single number counts as none
+  `skill_pos_value` TEXT,
   `skill_damage` INT NOT NULL DEFAULT 0,
   `skill_power` INT NOT NULL DEFAULT 0,
   `skill_suit_type` INT NOT NULL DEFAULT 0,
   `skill_suit_value` INT NOT NULL DEFAULT 0,
-  `skill_spell` INT NOT NULL DEFAULT 0,
-  `skill_cd` INT NOT NULL DEFAULT 0,
+  `skill_spell` INT NOT NULL DEFAULT 7,
+  `skill_cd` INT NOT NULL DEFAULT 0, -- in sixtieths of a second
   `skill_state` INT NOT NULL DEFAULT 0
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
@@ -100,10 +100,10 @@ CREATE TABLE IF NOT EXISTS `db_map` (
   `map_name` VARCHAR(64) NOT NULL DEFAULT '',
   `map_type` INT NOT NULL DEFAULT 0,
   `need_lv` INT NOT NULL DEFAULT 0,
-  `need_Required` VARCHAR(64) NOT NULL DEFAULT '',
-  `ProfitList` TEXT,
-  `monster_list` TEXT,
-  `map_life` INT NOT NULL DEFAULT 0,
+  `need_Required` VARCHAR(64) NOT NULL DEFAULT '', -- the ticket item; empty for none
+  `ProfitList` TEXT, -- drop lines joined by '&'; Independent_Drop likewise
+  `monster_list` TEXT, -- names joined by spaces
+  `map_life` INT NOT NULL DEFAULT 0, -- the monsters' element, 1 to 5; 0 for none
   `Independent_Drop` TEXT
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
@@ -111,7 +111,7 @@ CREATE TABLE IF NOT EXISTS `db_heros` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `show_name` VARCHAR(64) NOT NULL DEFAULT '',
   `hero_type` INT NOT NULL DEFAULT 0,
-  `crate_value` TEXT,
+  `crate_value` TEXT, -- one number for each attribute code, joined by spaces; so are the next two
   `up_base_value` TEXT,
   `up_value` TEXT
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
@@ -119,15 +119,15 @@ CREATE TABLE IF NOT EXISTS `db_heros` (
 CREATE TABLE IF NOT EXISTS `db_setting` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `setting_type` VARCHAR(64) NOT NULL DEFAULT '',
-  `setting_value` VARCHAR(255) NOT NULL DEFAULT ''
+  `setting_value` TEXT -- the choices, joined by spaces
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_artifact` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `Artifact_name` VARCHAR(64) NOT NULL DEFAULT '',
-  `Artifact_open_need` TEXT,
+  `Artifact_open_need` TEXT, -- 'name count' entries joined by '&'; Artifact_need likewise
   `Artifact_need` TEXT,
-  `Artifact_effect` TEXT,
+  `Artifact_effect` TEXT, -- 'code value-per-level from-level' entries joined by '&'
   `Artifact_type` INT NOT NULL DEFAULT 0,
   `Artifact_dec` TEXT,
   `Artifact_MaxLv` INT NOT NULL DEFAULT 0
@@ -137,8 +137,8 @@ CREATE TABLE IF NOT EXISTS `db_pass` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `db_lv` INT NOT NULL DEFAULT 0,
   `db_index` INT NOT NULL DEFAULT 0,
-  `reward` VARCHAR(255) NOT NULL DEFAULT '',
-  `uplv_reward` VARCHAR(255) NOT NULL DEFAULT ''
+  `reward` TEXT, -- a reward string; uplv_reward likewise
+  `uplv_reward` TEXT
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_plant` (
@@ -156,7 +156,7 @@ CREATE TABLE IF NOT EXISTS `db_pet` (
   `petEggsName` VARCHAR(64) NOT NULL DEFAULT '',
   `hatchingTime` INT NOT NULL DEFAULT 0,
   `hero_type` INT NOT NULL DEFAULT 0,
-  `crate_value` TEXT,
+  `crate_value` TEXT, -- numbers joined by spaces; so are the next two
   `up_value` TEXT,
   `up_base_value` TEXT,
   `hero_talent` TEXT,
@@ -166,22 +166,22 @@ CREATE TABLE IF NOT EXISTS `db_pet` (
 CREATE TABLE IF NOT EXISTS `db_pet_explore` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `petEvent_name` VARCHAR(64) NOT NULL DEFAULT '',
-  `petEvent_reward` TEXT
+  `petEvent_reward` TEXT -- entries joined by '&'
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_lv` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  `hero_lv_exp` TEXT,
-  `word_lv_exp` TEXT,
-  `world_offect_list` TEXT,
+  `hero_lv_exp` TEXT, -- the experience of each hero level, joined by spaces
+  `word_lv_exp` TEXT, -- one piece for each small-world level joined by '&', each 'name count' entries joined by ','
+  `world_offect_list` TEXT, -- by small-world level, joined by spaces; word_lv_max_value likewise
   `word_lv_max_value` TEXT,
-  `limitation_value` TEXT,
+  `limitation_value` TEXT, -- numbers joined by ','; unit_value likewise
   `unit_value` TEXT
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_hall` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  `otainlist` TEXT,
+  `otainlist` TEXT, -- names joined by spaces, each list beside the panels that it opens
   `otainpanel` TEXT,
   `maplist` TEXT,
   `mappanel` TEXT,
@@ -193,7 +193,7 @@ CREATE TABLE IF NOT EXISTS `db_achieve` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `achieve_type` INT NOT NULL DEFAULT 0,
   `achieve_value` VARCHAR(64) NOT NULL DEFAULT '',
-  `achieve_need` TEXT,
+  `achieve_need` TEXT, -- one threshold for each stage, joined by '|'; achieve_show_lv and achieve_reward likewise
   `achieve_show_lv` TEXT,
   `achieve_reward` TEXT,
   `achieve_exchange_offect` TEXT
@@ -204,9 +204,9 @@ CREATE TABLE IF NOT EXISTS `db_store` (
   `StoreType` INT NOT NULL DEFAULT 0,
   `ItemName` VARCHAR(64) NOT NULL DEFAULT '',
   `ItemPrice` INT NOT NULL DEFAULT 0,
-  `ItemMaxQuantity` INT NOT NULL DEFAULT 0,
+  `ItemMaxQuantity` INT NOT NULL DEFAULT 0, -- the daily quota; 0 for none
   `unit` VARCHAR(64) NOT NULL DEFAULT '',
-  `discount` VARCHAR(64) NOT NULL DEFAULT ''
+  `discount` VARCHAR(64) NOT NULL DEFAULT '' -- two numbers joined by a space, or empty
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_seed` (
@@ -216,10 +216,10 @@ CREATE TABLE IF NOT EXISTS `db_seed` (
   `seed_name` VARCHAR(64) NOT NULL DEFAULT '',
   `seed_formula` VARCHAR(64) NOT NULL DEFAULT '',
   `pill` VARCHAR(64) NOT NULL DEFAULT '',
-  `formula` VARCHAR(255) NOT NULL DEFAULT '',
+  `formula` TEXT,
   `pill_effect` VARCHAR(64) NOT NULL DEFAULT '',
   `Weight` INT NOT NULL DEFAULT 0,
-  `seed_number` INT NOT NULL DEFAULT 0,
+  `seed_number` INT NOT NULL DEFAULT 10,
   `rule` INT NOT NULL DEFAULT 0,
   `dicdictionary_index` INT NOT NULL DEFAULT 0,
   `limit` INT NOT NULL DEFAULT 0
@@ -229,14 +229,14 @@ CREATE TABLE IF NOT EXISTS `db_collect` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `Name` VARCHAR(64) NOT NULL DEFAULT '',
   `StdMode` VARCHAR(64) NOT NULL DEFAULT '',
-  `Collect bonuses type` VARCHAR(255) NOT NULL DEFAULT '',
-  `Collect bonuses value` VARCHAR(255) NOT NULL DEFAULT ''
+  `Collect bonuses type` TEXT, -- bonus codes joined by spaces, with their values in the same places of the next column
+  `Collect bonuses value` TEXT
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_signin` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `index` INT NOT NULL DEFAULT 0,
-  `value` VARCHAR(255) NOT NULL DEFAULT ''
+  `value` TEXT -- a reward string
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_pars` (
@@ -244,34 +244,34 @@ CREATE TABLE IF NOT EXISTS `db_pars` (
   `par` INT NOT NULL DEFAULT 0,
   `time` DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
   `openstate` INT NOT NULL DEFAULT 0,
-  `device` INT NOT NULL DEFAULT 0,
+  `device` INT NOT NULL DEFAULT 0, -- only zones with 1 are listed
   `show_name` VARCHAR(64) NOT NULL DEFAULT ''
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_basetask` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  `TaskDesc` VARCHAR(255) NOT NULL DEFAULT '',
-  `tasktype` VARCHAR(64) NOT NULL DEFAULT '',
-  `Award` VARCHAR(255) NOT NULL DEFAULT '',
-  `AwardNumber` VARCHAR(255) NOT NULL DEFAULT '',
+  `TaskDesc` TEXT,
+  `tasktype` VARCHAR(64) NOT NULL DEFAULT '', -- the name or the number of the task's kind
+  `Award` TEXT, -- joined by ';', as are AwardNumber and AwardType, in the same places
+  `AwardNumber` TEXT,
   `taskorder` INT NOT NULL DEFAULT 0,
   `taskid` INT NOT NULL DEFAULT 0,
   `task_dec_value` TEXT,
-  `AwardType` VARCHAR(255) NOT NULL DEFAULT '',
+  `AwardType` TEXT,
   `progress` INT NOT NULL DEFAULT 0
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_accumulatedrewards` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  `pass_value` TEXT,
+  `pass_value` TEXT, -- 'need|reward' tiers joined by '*'; signin_value likewise
   `signin_value` TEXT,
-  `fate_value` TEXT
+  `fate_value` TEXT -- 'issue|milestones' joined by ';', milestones 'draws code value' joined by ','
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_fate` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `fate_index` INT NOT NULL DEFAULT 0,
-  `fate_value` TEXT
+  `fate_value` TEXT -- 'name*tier*n*n*n' prizes joined by '|'
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_vip` (
@@ -297,8 +297,8 @@ CREATE TABLE IF NOT EXISTS `db_vip` (
 CREATE TABLE IF NOT EXISTS `db_formula` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `formula_type` INT NOT NULL DEFAULT 0,
-  `formula_result` VARCHAR(255) NOT NULL DEFAULT '',
-  `formula_need` TEXT
+  `formula_result` TEXT, -- 'name*count*type'
+  `formula_need` TEXT -- 'name*count' entries joined by '|'
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_suit` (
@@ -306,7 +306,7 @@ CREATE TABLE IF NOT EXISTS `db_suit` (
   `suit_name` VARCHAR(64) NOT NULL DEFAULT '',
   `suit_number` INT NOT NULL DEFAULT 0,
   `suit_type` INT NOT NULL DEFAULT 0,
-  `suit_value` TEXT
+  `suit_value` TEXT -- 'pieces code value' entries joined by '&'
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `db_dec` (
@@ -320,7 +320,7 @@ CREATE TABLE IF NOT EXISTS `db_weather` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `weather_index` INT NOT NULL DEFAULT 0,
   `weather_type` VARCHAR(64) NOT NULL DEFAULT '',
-  `life_value` VARCHAR(255) NOT NULL DEFAULT '',
+  `life_value` TEXT, -- 'element value' entries joined by '&'
   `probability` INT NOT NULL DEFAULT 0
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
@@ -346,7 +346,7 @@ CREATE TABLE IF NOT EXISTS `mo_user_value` (
   `bag_value` MEDIUMTEXT,
   `material_value` MEDIUMTEXT,
   `equip_value` MEDIUMTEXT,
-  `page_value` VARCHAR(255) NOT NULL DEFAULT '',
+  `page_value` TEXT,
   KEY (`uid`)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
@@ -358,14 +358,14 @@ CREATE TABLE IF NOT EXISTS `mo_user_hero` (
   `hero_exp` VARCHAR(64) NOT NULL DEFAULT '',
   `hero_pos` VARCHAR(255) NOT NULL DEFAULT '',
   `hero_value` MEDIUMTEXT,
-  `hero_material` VARCHAR(255) NOT NULL DEFAULT '',
+  `hero_material` TEXT,
   KEY (`uid`)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
 CREATE TABLE IF NOT EXISTS `mo_user_setting` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `uid` VARCHAR(64) NOT NULL DEFAULT '',
-  `setting_value` VARCHAR(255) NOT NULL DEFAULT '',
+  `setting_value` TEXT,
   KEY (`uid`)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
@@ -390,7 +390,7 @@ CREATE TABLE IF NOT EXISTS `mo_user_pass` (
   `pass_exp` INT NOT NULL DEFAULT 0,
   `Max_task_number` INT NOT NULL DEFAULT 0,
   `user_value` MEDIUMTEXT,
-  `day_state_value` VARCHAR(255) NOT NULL DEFAULT '',
+  `day_state_value` TEXT,
   KEY (`uid`)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
@@ -420,7 +420,7 @@ CREATE TABLE IF NOT EXISTS `mo_user_world` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `uid` VARCHAR(64) NOT NULL DEFAULT '',
   `World_Lv` INT NOT NULL DEFAULT 0,
-  `user_value` VARCHAR(255) NOT NULL DEFAULT '',
+  `user_value` TEXT,
   KEY (`uid`)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
 
@@ -659,17 +659,17 @@ CREATE TABLE IF NOT EXISTS `db_magic_copy1` (
   `skill_damage_type` INT NOT NULL DEFAULT 0,
   `skill_max_lv` INT NOT NULL DEFAULT 0,
   `skill_need_exp` INT NOT NULL DEFAULT 0,
-  `skill_need_coefficient` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_need_state` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_open_type` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_open_value` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_pos_type` VARCHAR(255) NOT NULL DEFAULT '',
-  `skill_pos_value` VARCHAR(255) NOT NULL DEFAULT '',
+  `skill_need_coefficient` TEXT,
+  `skill_need_state` TEXT,
+  `skill_open_type` TEXT,
+  `skill_open_value` TEXT,
+  `skill_pos_type` TEXT,
+  `skill_pos_value` TEXT,
   `skill_damage` INT NOT NULL DEFAULT 0,
   `skill_power` INT NOT NULL DEFAULT 0,
   `skill_suit_type` INT NOT NULL DEFAULT 0,
   `skill_suit_value` INT NOT NULL DEFAULT 0,
-  `skill_spell` INT NOT NULL DEFAULT 0,
+  `skill_spell` INT NOT NULL DEFAULT 7,
   `skill_cd` INT NOT NULL DEFAULT 0,
   `skill_state` INT NOT NULL DEFAULT 0
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
@@ -678,6 +678,6 @@ CREATE TABLE IF NOT EXISTS `db_collect_copy1` (
   `id` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `Name` VARCHAR(64) NOT NULL DEFAULT '',
   `StdMode` VARCHAR(64) NOT NULL DEFAULT '',
-  `Collect bonuses type` VARCHAR(255) NOT NULL DEFAULT '',
-  `Collect bonuses value` VARCHAR(255) NOT NULL DEFAULT ''
+  `Collect bonuses type` TEXT,
+  `Collect bonuses value` TEXT
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;

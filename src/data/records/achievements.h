@@ -15,16 +15,18 @@ struct db_achievement_VO : Base_VO {
   Columns columns() override {
     return {column("achieve_type", achievement_type),
             column("achieve_value", achievement_value),
-            column("achieve_need", achievement_needs, '|'),
+            kept(achievement_need, column("achieve_need", achievement_needs, '|')),
             pieces("achieve_show_lv", achievement_show_lv, '|'),
-            pieces("achieve_reward", achievement_rewards, '|'),
+            kept(achievement_reward, pieces("achieve_reward", achievement_rewards, '|')),
             column("achieve_exchange_offect", achievement_exchange_offect)};
   }
 
   int achievement_type = 0;
   std::string achievement_value;  ///< The name of its counter.
+  std::string achievement_need;
   std::vector<int64_t> achievement_needs;
   Texts achievement_show_lv;
+  std::string achievement_reward;
   Texts achievement_rewards;
   std::string achievement_exchange_offect;
 };

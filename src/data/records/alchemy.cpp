@@ -30,8 +30,8 @@ Columns db_formula_vo::columns() {
       formula_need_list.emplace_back(fields[0], parse<int>(fields[1]));
     }
   };
-  return {YUNXU_COLUMN(formula_type), parsed("formula_result", read_result),
-          parsed("formula_need", read_needs)};
+  return {YUNXU_COLUMN(formula_type), kept(formula_result, parsed("formula_result", read_result)),
+          kept(formula_need, parsed("formula_need", read_needs))};
 }
 
 Columns bag_seed_vo::columns() {

@@ -42,7 +42,9 @@ struct db_formula_vo : Base_VO {
   Columns columns() override;
 
   int formula_type = 0;
+  std::string formula_need;  ///< "name*count" joined by '|'.
   std::vector<NamedCount> formula_need_list;
+  std::string formula_result;  ///< "name*count*type".
   Result formula_result_list;
 };
 

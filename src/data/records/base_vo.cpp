@@ -1,6 +1,7 @@
 #include "data/records/base_vo.h"
 
 #include "data/records/sum_save.h"
+#include "frame/common/array_helper.h"
 
 namespace yunxu {
 
@@ -39,6 +40,12 @@ void Base_VO::MysqlData() {
 }
 
 void Base_VO::queue_insert() { queue_write(Mysql_Type::InsertInto, table().value(), Set_Instace_String()); }
+
+std::vector<int> Base_VO::Data_Decrypt(std::string_view base_value) {
+  const Texts parts = split(base_value, ' ');
+  if (parts.size() < 2) return {0};
+  return ArrayHelper::Select(parts, [](const std::string& part) { return parse<int>(part); });
+}
 
 void queue_write(Mysql_Type type, Mysql_Table_Name table, Texts values, Texts names) {
   if (SumSave::crt_user.uid.empty()) return;

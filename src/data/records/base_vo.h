@@ -40,6 +40,19 @@ Column column(std::string_view name, std::vector<T>& list, char separator) {
           [&list, separator](const std::string& text) { list = parse_list<T>(text, separator); }};
 }
 
+/// A column that is a list of numbers whose places mean something (an attribute code, a level): every piece
+/// must be a number, so that none can move. Blanks around the whole text are allowed.
+template <class T>
+Column numbers(std::string_view name, std::vector<T>& list, char separator) {
+  return {name, [&list, separator] { return join(list, std::string(1, separator)); },
+          [&list, separator](const std::string& text) {
+            list.clear();
+            const std::string_view body = trim(text);
+            if (body.empty()) return;
+            for (const auto& piece : split(body, separator)) list.push_back(parse<T>(piece));
+          }};
+}
+
 /// A column that is only read, by code of its own.
 inline Column parsed(std::string_view name, std::function<void(const std::string&)> read) {
   return {name, {}, std::move(read)};
@@ -48,6 +61,15 @@ inline Column parsed(std::string_view name, std::function<void(const std::string
 /// A column that is only read, as its pieces with the empty ones kept.
 inline Column pieces(std::string_view name, Texts& list, char separator) {
   return parsed(name, [&list, separator](const std::string& text) { list = split(text, separator); });
+}
+
+/// The same column, also keeping its text as it was read.
+inline Column kept(std::string& text, Column column) {
+  column.read = [&text, read = std::move(column.read)](const std::string& value) {
+    text = value;
+    read(value);
+  };
+  return column;
 }
 
 /// The columns that say whose row it is.
@@ -107,6 +129,11 @@ class Base_VO {
   void MysqlData();
   /// Queues the insert of the record's row.
   void queue_insert();
+
+  /// The numbers of a space-separated text; a text of one part gives the single number 0. Throws ParseError.
+  static std::vector<int> Data_Decrypt(std::string_view base_value);
+  /// The numbers joined by single spaces.
+  static std::string data_combination(const std::vector<int>& base_value) { return join(base_value, " "); }
 
  protected:
   Base_VO() = default;

@@ -12,8 +12,8 @@ Columns db_weather::columns() {
       life_value_list.emplace_back(parse<int>(fields[0]), parse<int>(fields[1]));
     }
   };
-  return {YUNXU_COLUMN(weather_index), YUNXU_COLUMN(weather_type), parsed("life_value", read_elements),
-          YUNXU_COLUMN(probability)};
+  return {YUNXU_COLUMN(weather_index), YUNXU_COLUMN(weather_type),
+          kept(life_value, parsed("life_value", read_elements)), YUNXU_COLUMN(probability)};
 }
 
 Columns user_player_Buff::columns() {

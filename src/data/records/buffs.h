@@ -20,6 +20,7 @@ struct db_weather : Base_VO {
 
   int weather_index = 0;
   std::string weather_type;
+  std::string life_value;
   std::vector<std::pair<int, int>> life_value_list;  ///< Element (1 to 5) and percentage.
   int probability = 0;
 };

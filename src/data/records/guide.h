@@ -13,7 +13,7 @@ YUNXU_ENUM(GreenhandGuide_Enum_List, 武器, 装备, 物品, 经验, 灵珠, 材
 struct GreenhandGuide_TotalTaskVO : Base_VO {
   Columns columns() override {
     return {YUNXU_COLUMN(id),
-            YUNXU_COLUMN(TaskDesc),
+            kept(task_dec_type, YUNXU_COLUMN(TaskDesc)),
             parsed("tasktype",
                    [this](const std::string& text) { tasktype = parse_enum<GreenhandGuideTaskType>(text); }),
             column("Award", Award, ';'),
@@ -28,7 +28,9 @@ struct GreenhandGuide_TotalTaskVO : Base_VO {
   int id = 0;
   int taskid = 0;
   int taskorder = 0;
+  std::string tableName = "totalgreentask";
   std::string TaskDesc;
+  std::string task_dec_type;  ///< A copy of TaskDesc.
   std::string task_dec_value;
   GreenhandGuideTaskType tasktype{};
   int progress = 0;  ///< The count that completes it.

@@ -7,8 +7,8 @@
 namespace yunxu {
 
 Columns db_hero_vo::columns() {
-  return {column("show_name", hero_name), YUNXU_COLUMN(hero_type), column("crate_value", crate_value, ' '),
-          column("up_base_value", up_base_value, ' '), column("up_value", up_value, ' ')};
+  return {column("show_name", hero_name), YUNXU_COLUMN(hero_type), numbers("crate_value", crate_value, ' '),
+          numbers("up_base_value", up_base_value, ' '), numbers("up_value", up_value, ' ')};
 }
 
 Columns Hero_VO::columns() {

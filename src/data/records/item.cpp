@@ -78,8 +78,9 @@ void db_suit_vo::Init(const std::string& text) {
 }
 
 Columns db_collect_vo::columns() {
-  return {YUNXU_COLUMN(Name), YUNXU_COLUMN(StdMode), column("Collect bonuses type", bonuses_types, ' '),
-          column("Collect bonuses value", bonuses_values, ' ')};
+  return {YUNXU_COLUMN(Name), YUNXU_COLUMN(StdMode),
+          kept(bonuses_type, numbers("Collect bonuses type", bonuses_types, ' ')),
+          kept(bonuses_value, numbers("Collect bonuses value", bonuses_values, ' '))};
 }
 
 void user_collect_vo::collect_complete(const std::string& name, int num) {

@@ -81,6 +81,7 @@ struct db_collect_vo : Base_VO {
 
   std::string Name;
   std::string StdMode;  ///< The name of a suit_Type or of an EquipTypeList.
+  std::string bonuses_type, bonuses_value;
   std::vector<int> bonuses_types;
   std::vector<int> bonuses_values;
 };

@@ -15,11 +15,12 @@ Columns db_lv_vo::columns() {
     }
   };
   const auto read_caps = [this](const std::string& text) {
-    word_lv_max_value = table_caps_ = parse_list<int>(text, ' ');
+    numbers("", table_caps_, ' ').read(text);
+    word_lv_max_value = table_caps_;
   };
-  return {column("hero_lv_exp", hero_lv_list, ' '),
+  return {numbers("hero_lv_exp", hero_lv_list, ' '),
           parsed("word_lv_exp", read_costs),
-          column("world_offect_list", world_offect_list, ' '),
+          numbers("world_offect_list", world_offect_list, ' '),
           parsed("word_lv_max_value", read_caps),
           column("limitation_value", limitation_value, ','),
           column("unit_value", unit_value, ',')};

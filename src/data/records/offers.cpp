@@ -19,7 +19,7 @@ Columns db_fate_vo::columns() {
                                  parse<int>(fields[3]), parse<int>(fields[4])});
     }
   };
-  return {column("fate_index", fate_id), parsed("fate_value", read_prizes)};
+  return {column("fate_index", fate_id), kept(fate_value, parsed("fate_value", read_prizes))};
 }
 
 }  // namespace yunxu

@@ -29,6 +29,7 @@ struct db_fate_vo : Base_VO {
   Columns columns() override;
 
   int fate_id = 0;
+  std::string fate_value;
   std::vector<Prize> fate_value_list;
 };
 

@@ -4,8 +4,9 @@ namespace yunxu {
 
 MalformedRow::MalformedRow(Mysql_Table_Name table, const sql::Row& row, std::string_view column,
                            std::string_view reason)
-    : std::runtime_error(
-          fmt::format("table {}, row {}, column {}: {}", table, row.values().front(), column, reason)),
+    : std::runtime_error(fmt::format("table {}, row {}, column {}: {}", table,
+                                     row.values().empty() ? std::string() : row.values().front(), column,
+                                     reason)),
       table(table),
       column(column) {}
 

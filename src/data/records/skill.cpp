@@ -8,8 +8,8 @@ namespace {
 
 /// A column that only counts when it has at least two parts.
 Column slot_bonuses(std::string_view name, std::vector<int>& list) {
-  return parsed(name, [&list](const std::string& text) {
-    if (contains(text, " ")) list = parse_list<int>(text, ' ');
+  return parsed(name, [&list, name](const std::string& text) {
+    if (contains(trim(text), " ")) numbers(name, list, ' ').read(text);
   });
 }
 
@@ -30,10 +30,10 @@ Columns base_skill_vo::columns() {
           YUNXU_COLUMN(skill_damage_type),
           YUNXU_COLUMN(skill_max_lv),
           column("skill_need_exp", skill_life),
-          column("skill_need_coefficient", skill_need_coefficient, ' '),
+          numbers("skill_need_coefficient", skill_need_coefficient, ' '),
           parsed("skill_need_state", read_states),
-          column("skill_open_type", skill_open_type, ' '),
-          column("skill_open_value", skill_open_value, ' '),
+          numbers("skill_open_type", skill_open_type, ' '),
+          numbers("skill_open_value", skill_open_value, ' '),
           slot_bonuses("skill_pos_type", skill_pos_type),
           slot_bonuses("skill_pos_value", skill_pos_value),
           YUNXU_COLUMN(skill_damage),

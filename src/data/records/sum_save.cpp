@@ -77,6 +77,7 @@ rank_vo SumSave::user_ranks;
 mo_world_boss_rank SumSave::crt_world_boss_rank{Mysql_Table_Name::user_world_boss_rank};
 mo_world_boss_rank SumSave::crt_Trial_Tower_rank{Mysql_Table_Name::user_trial_towers};
 db_world_boos SumSave::db_world_boos;
+std::vector<user_world_boss> SumSave::db_world_boss_hurt;
 std::vector<BroadcastMessage> SumSave::crt_message_window;
 std::vector<db_mail_vo> SumSave::Db_Mails;
 std::vector<Ref<BattleHealth>> SumSave::battleMonsterHealths;
@@ -88,8 +89,8 @@ void SumSave::clear_player() {
         crt_house, crt_euqip, crt_bag_resources, crt_setting, crt_artifact, crt_pass, crt_plant, crt_explore,
         crt_pet, crt_seeds, crt_world, crt_achievement, crt_needlist, crt_collect, crt_signin, crt_greenhand,
         crt_player_buff, crt_accumulatedrewards, CrtMail, crt_world_boss_hurt, user_ranks, db_world_boos,
-        crt_message_window, Db_Mails, battleMonsterHealths, battleHeroHealths, crt_world_boss_rank.lists,
-        crt_Trial_Tower_rank.lists);
+        db_world_boss_hurt, crt_message_window, Db_Mails, battleMonsterHealths, battleHeroHealths,
+        crt_world_boss_rank.lists, crt_Trial_Tower_rank.lists);
 }
 
 DateTime SumSave::latest_time() { return std::max(nowtime, Clock::now()); }

@@ -124,6 +124,8 @@ struct SumSave {
   static mo_world_boss_rank crt_world_boss_rank;
   static mo_world_boss_rank crt_Trial_Tower_rank;
   static yunxu::db_world_boos db_world_boos;
+  /// Every damage row of the zone, as read when a fallen boss is archived.
+  static std::vector<user_world_boss> db_world_boss_hurt;
   static std::vector<BroadcastMessage> crt_message_window;
   static std::vector<db_mail_vo> Db_Mails;
   static std::vector<Ref<BattleHealth>> battleMonsterHealths;
