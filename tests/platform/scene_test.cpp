@@ -111,6 +111,12 @@ TEST_F(Scene, ListIsRebuiltFromInsideItsOwnButtonsTap) {
   send("tap Controls/Scroll View/Viewport/Content/#0");
   EXPECT_EQ(builds, 3);
   EXPECT_EQ(Engine::census().nodes, nodes);
+
+  const ScrollList list(sample.find("Scroll View"));
+  list.set_scroll_position({0.5f, 2});
+  EXPECT_EQ(list.scroll_position(), (Vec2{0, 1}));  // Nothing to scroll sideways; down, to the end.
+  list.scroll_to_top();
+  EXPECT_EQ(list.scroll_position(), Vec2());
 }
 
 TEST_F(Scene, FailuresAreLoggedAndTheGameGoesOn) {
@@ -127,11 +133,14 @@ TEST_F(Scene, FailuresAreLoggedAndTheGameGoesOn) {
   witness->fails = false;
   EXPECT_FALSE(make("no/such/template"));
   EXPECT_FALSE(Resources::sprite("../../assets/art/drawings/backdrop/mountains"));
+  Text(sample.find("no/such/child")).set_text("云");
   sample.find("button").call_ancestor(1, "Hear", 7);
   sample.find("button").call_ancestor(2, "Hear", 7);
+  sample.find("button").call_ancestor(1, "Hear", std::string("7"));
   EXPECT_THAT(news().log,
-              ElementsAre("routine failed", "frame failed", HasSubstr("missing"), HasSubstr("no receiver")));
-  EXPECT_EQ(events.back(), "heard 7");
+              ElementsAre("routine failed", "frame failed", HasSubstr("missing"), HasSubstr("no receiver"),
+                          "Witness.Hear takes another kind of argument"));
+  EXPECT_THAT(take_events(), ElementsAre("0", "heard 7"));
 }
 
 TEST_F(Scene, ControlsAnswerRealPointerAndKeyEvents) {
