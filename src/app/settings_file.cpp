@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/core/ordered_map.h"
@@ -114,7 +115,10 @@ ProgramSettings load_settings(const std::optional<std::string>& file) {
   std::ifstream stream(name);
   std::string text;
   for (std::string line; std::getline(stream, line);) text += line + '\n';
-  if (file && !stream.eof()) throw SettingsError("cannot read " + name);
+  // The user's own file is optional, but one that is there and cannot be read is not passed over.
+  std::error_code missing;
+  if ((file || std::filesystem::exists(name, missing)) && !stream.eof())
+    throw SettingsError("cannot read " + name);
   return read_settings(text, name);
 }
 

@@ -27,6 +27,9 @@ TEST(Program, SaysWhatIsWrongAndFails) {
       {with_settings("secret"), "line 1"},
       {"YUNXU_RENDERER=secret " + yunxu, "YUNXU_RENDERER must be"},
       {yunxu + " --settings /no/such/file", "cannot read"},
+      {"d=$(mktemp -d); mkdir -p $d/yunxu/settings.conf; XDG_CONFIG_HOME=$d " + yunxu +
+           " --where; s=$?; rm -r $d; exit $s",
+       "cannot read"},
       {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + shell_quoted(source_folder() + "/run"),
        "no display"},
       {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=/nowhere:7 " + yunxu + " --settings /dev/null",
