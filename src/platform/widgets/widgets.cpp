@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/log.h"
 #include "platform/scene/internal/presenter.h"
 
 namespace yunxu {
 
 void Widget::listen(const char* event, Component* owner, std::function<void()> action) const {
-  if (data()) data()->listeners.push_back({event, owner->weak_from_this(), std::move(action)});
+  if (!data()) return;
+  if (!owner) return log_error(fmt::format("a listener for {} of {} has no owner", event, path()));
+  data()->listeners.push_back({event, owner->weak_from_this(), std::move(action)});
 }
 
 void Widget::remove_listeners() const {
