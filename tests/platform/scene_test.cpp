@@ -31,7 +31,7 @@ class Witness : public Component {
   void on_attach() override {
     expose<int>("Hear", [](int value) { events.push_back(fmt::format("heard {}", value)); });
   }
-  void on_create() override { events.push_back("create"); }
+  void on_create() override { events.push_back("create " + node().name()); }
   void on_start() override { events.push_back("start"); }
   void on_frame() override {
     if (fails) throw std::runtime_error("frame failed");
@@ -61,7 +61,7 @@ TEST_F(Scene, ComponentIsCreatedOnFirstActivationAndDestroyedAtTheEndOfTheFrame)
   EXPECT_THAT(take_events(), IsEmpty());
 
   sleeper.set_active(true);
-  EXPECT_THAT(take_events(), ElementsAre("create"));
+  EXPECT_THAT(take_events(), ElementsAre("create sleeper"));
   step(2);
   sample.set_active(false);
   step();
@@ -75,6 +75,9 @@ TEST_F(Scene, ComponentIsCreatedOnFirstActivationAndDestroyedAtTheEndOfTheFrame)
   EXPECT_THROW(component->fails = true, std::logic_error);
   sleeper.set_active(true);
   EXPECT_EQ(sleeper.name(), "");
+
+  make("test/Controls");
+  EXPECT_THAT(take_events(), ElementsAre("create arrow", "create Controls"));  // Children first.
 }
 
 TEST_F(Scene, RoutineEndsWhenItsNodeIsDeactivatedOrDestroyedWhileItWaits) {
@@ -86,6 +89,13 @@ TEST_F(Scene, RoutineEndsWhenItsNodeIsDeactivatedOrDestroyedWhileItWaits) {
   sample.set_active(true);
   step(30);
   EXPECT_THAT(take_events(), IsEmpty());
+
+  // Repeating calls go on while the node is switched off.
+  witness->repeat(0.5f, 0.5f, [] { events.push_back("tick"); });
+  sample.set_active(false);
+  step(60);
+  sample.set_active(true);
+  EXPECT_THAT(take_events(), ElementsAre("tick", "tick"));
 
   witness->start_routine(witness->count([this] { witness->stop_routines(); }));
   witness->start_routine(witness->count());
