@@ -26,6 +26,7 @@ TEST(Program, SaysWhatIsWrongAndFails) {
       {with_settings("db_port = secret"), "db_port must be"},
       {with_settings("secret"), "line 1"},
       {"YUNXU_RENDERER=secret " + yunxu, "YUNXU_RENDERER must be"},
+      {"YUNXU_DB_HOTS=secret YUNXU_PRESET=debug " + yunxu + " --where", "YUNXU_DB_HOTS names no setting"},
       {yunxu + " --settings /no/such/file", "cannot read"},
       {"d=$(mktemp -d); mkdir -p $d/yunxu/settings.conf; XDG_CONFIG_HOME=$d " + yunxu +
            " --where; s=$?; rm -r $d; exit $s",
