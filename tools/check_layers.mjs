@@ -26,7 +26,7 @@ for (const [name, { folders }] of layers) {
   for (const file of folders.flatMap(filesBelow)) {
     const mayUseLibraries = name === "platform" && (file.endsWith(".cpp") || file.includes("/internal/"));
     const text = fs.readFileSync(path.join(root, file), "utf8");
-    for (const [, bracket, header] of text.matchAll(/^#include ([<"])(.+?)[>"]/gm)) {
+    for (const [, bracket, header] of text.matchAll(/^\s*#\s*include\s*([<"])(.+?)[>"]/gm)) {
       const fine =
         bracket === "<"
           ? mayUseLibraries || isStandard(header)

@@ -31,6 +31,10 @@ install_packages() {
   missing=($(missing_packages "${wanted[@]}"))
   [ ${#missing[@]} -gt 0 ] || return 0
   if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      say "Some packages are missing. As root, run: apt-get install ${missing[*]}"
+      exit 1
+    fi
     say "Some packages are missing; sudo will be used to install them."
     as_root=(sudo)
   fi

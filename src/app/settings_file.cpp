@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/core/ordered_map.h"
 
+extern "C" char** environ;
+
 namespace yunxu {
 namespace {
+
+/// Variables of the project's tools, which the game passes over.
+constexpr const char* tool_variables[] = {"YUNXU_PRESET", "YUNXU_DB_OWNER"};
 
 /// Takes a value, and says what is wrong with it; nothing when it is good.
 using Setter = std::function<const char*(const std::string&)>;
@@ -99,12 +105,20 @@ ProgramSettings read_settings(std::string_view text, const std::string& file_nam
     if (const char* complaint = (*setter)(std::string(trim(line.substr(equals + 1)))))
       throw SettingsError(fmt::format("{}: {} {}", place, key, complaint));
   }
+  Texts overrides(std::begin(tool_variables), std::end(tool_variables));
   for (const auto& [key, setter] : setters) {
     std::string variable = "YUNXU_" + key;
     std::ranges::transform(variable, variable.begin(), [](unsigned char c) { return std::toupper(c); });
     const char* value = std::getenv(variable.c_str());
     if (const char* complaint = value ? setter(value) : nullptr)
       throw SettingsError(fmt::format("{} {}", variable, complaint));
+    overrides.push_back(std::move(variable));
+  }
+  // A misspelt override would otherwise leave the game on another database without a word.
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view variable = std::string_view(*entry).substr(0, std::string_view(*entry).find('='));
+    if (variable.starts_with("YUNXU_") && std::ranges::find(overrides, variable) == overrides.end())
+      throw SettingsError(fmt::format("the environment variable {} names no setting", variable));
   }
   return settings;
 }
@@ -114,7 +128,10 @@ ProgramSettings load_settings(const std::optional<std::string>& file) {
   std::ifstream stream(name);
   std::string text;
   for (std::string line; std::getline(stream, line);) text += line + '\n';
-  if (file && !stream.eof()) throw SettingsError("cannot read " + name);
+  // The user's own file is optional, but one that is there and cannot be read is not passed over.
+  std::error_code missing;
+  if ((file || std::filesystem::exists(name, missing)) && !stream.eof())
+    throw SettingsError("cannot read " + name);
   return read_settings(text, name);
 }
 

@@ -5,6 +5,7 @@
 #include "frame/common/formats.h"
 #include "frame/common/get_name_helper.h"
 #include "platform/core/date_time.h"
+#include "platform/scene/internal/frame_pacer.h"
 #include "platform/storage/json.h"
 #include "platform/widgets/rich_text.h"
 #include "support/in_process.h"
@@ -23,6 +24,24 @@ TEST(Numbers, ConversionsAreDefinedAtTheEdges) {
   EXPECT_EQ(saturating_abs(INT64_MIN), INT64_MAX);
   EXPECT_EQ(scale(INT64_MAX, 50, 100), INT64_MAX / 2);
   EXPECT_EQ(wrap32(int64_t{1} << 31), INT32_MIN);
+}
+
+TEST(Time, CatchUpAfterAStallIsBoundedAndTheDevicesClockCanFollowTheFrames) {
+  FramePacer pacer;
+  const std::pair<int64_t, int64_t> frames_at[] = {
+      {16, 0},
+      {1000, 60},
+      {1000, 0},
+      {1020, 1},
+      // A minute's stall makes up three seconds, then the pace is as before.
+      {61000, FramePacer::most_catch_up},
+      {61050, 3}};
+  for (const auto& [milliseconds, frames] : frames_at)
+    EXPECT_EQ(pacer.frames_due(milliseconds), frames) << milliseconds;
+
+  Clock::follow_frames_from(parse<DateTime>("2030-01-01 23:59:59"));
+  for (int frame = 0; frame < 90; ++frame) Clock::advance();
+  EXPECT_EQ(Clock::now().text(), "2030-01-02 00:00:00");
 }
 
 TEST(Text, ParsesNumbersAndDatesOrRefuses) {
@@ -60,6 +79,7 @@ TEST(RichText, OnlyColourTagsAreMarkup) {
 TEST(Json, ReadsWhatItWrites) {
   const std::string text = R"({"a":[1.5,true,null,"云\"\\\n\u0001"]})";
   EXPECT_EQ(Json::parse(text).dump(), text);
+  EXPECT_EQ(Json(Json::Array{std::numeric_limits<double>::infinity(), std::nan("")}).dump(), "[null,null]");
   EXPECT_THROW(Json::parse("{"), ParseError);
 }
 

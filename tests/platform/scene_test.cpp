@@ -31,7 +31,7 @@ class Witness : public Component {
   void on_attach() override {
     expose<int>("Hear", [](int value) { events.push_back(fmt::format("heard {}", value)); });
   }
-  void on_create() override { events.push_back("create"); }
+  void on_create() override { events.push_back("create " + node().name()); }
   void on_start() override { events.push_back("start"); }
   void on_frame() override {
     if (fails) throw std::runtime_error("frame failed");
@@ -61,7 +61,7 @@ TEST_F(Scene, ComponentIsCreatedOnFirstActivationAndDestroyedAtTheEndOfTheFrame)
   EXPECT_THAT(take_events(), IsEmpty());
 
   sleeper.set_active(true);
-  EXPECT_THAT(take_events(), ElementsAre("create"));
+  EXPECT_THAT(take_events(), ElementsAre("create sleeper"));
   step(2);
   sample.set_active(false);
   step();
@@ -75,6 +75,9 @@ TEST_F(Scene, ComponentIsCreatedOnFirstActivationAndDestroyedAtTheEndOfTheFrame)
   EXPECT_THROW(component->fails = true, std::logic_error);
   sleeper.set_active(true);
   EXPECT_EQ(sleeper.name(), "");
+
+  make("test/Controls");
+  EXPECT_THAT(take_events(), ElementsAre("create arrow", "create Controls"));  // Children first.
 }
 
 TEST_F(Scene, RoutineEndsWhenItsNodeIsDeactivatedOrDestroyedWhileItWaits) {
@@ -86,6 +89,13 @@ TEST_F(Scene, RoutineEndsWhenItsNodeIsDeactivatedOrDestroyedWhileItWaits) {
   sample.set_active(true);
   step(30);
   EXPECT_THAT(take_events(), IsEmpty());
+
+  // Repeating calls go on while the node is switched off.
+  witness->repeat(0.5f, 0.5f, [] { events.push_back("tick"); });
+  sample.set_active(false);
+  step(60);
+  sample.set_active(true);
+  EXPECT_THAT(take_events(), ElementsAre("tick", "tick"));
 
   witness->start_routine(witness->count([this] { witness->stop_routines(); }));
   witness->start_routine(witness->count());
@@ -111,6 +121,12 @@ TEST_F(Scene, ListIsRebuiltFromInsideItsOwnButtonsTap) {
   send("tap Controls/Scroll View/Viewport/Content/#0");
   EXPECT_EQ(builds, 3);
   EXPECT_EQ(Engine::census().nodes, nodes);
+
+  const ScrollList list(sample.find("Scroll View"));
+  list.set_scroll_position({0.5f, 2});
+  EXPECT_EQ(list.scroll_position(), (Vec2{0, 1}));  // Nothing to scroll sideways; down, to the end.
+  list.scroll_to_top();
+  EXPECT_EQ(list.scroll_position(), Vec2());
 }
 
 TEST_F(Scene, FailuresAreLoggedAndTheGameGoesOn) {
@@ -127,11 +143,14 @@ TEST_F(Scene, FailuresAreLoggedAndTheGameGoesOn) {
   witness->fails = false;
   EXPECT_FALSE(make("no/such/template"));
   EXPECT_FALSE(Resources::sprite("../../assets/art/drawings/backdrop/mountains"));
+  Text(sample.find("no/such/child")).set_text("云");
   sample.find("button").call_ancestor(1, "Hear", 7);
   sample.find("button").call_ancestor(2, "Hear", 7);
+  sample.find("button").call_ancestor(1, "Hear", std::string("7"));
   EXPECT_THAT(news().log,
-              ElementsAre("routine failed", "frame failed", HasSubstr("missing"), HasSubstr("no receiver")));
-  EXPECT_EQ(events.back(), "heard 7");
+              ElementsAre("routine failed", "frame failed", HasSubstr("missing"), HasSubstr("no receiver"),
+                          "Witness.Hear takes another kind of argument"));
+  EXPECT_THAT(take_events(), ElementsAre("0", "heard 7"));
 }
 
 TEST_F(Scene, ControlsAnswerRealPointerAndKeyEvents) {

@@ -1,11 +1,24 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <algorithm>
 
 #include "platform/audio/internal/mixer.h"
 #include "platform/scene/resources.h"
 
 namespace yunxu {
+namespace {
+
+/// An effect played again while it still sounds is heard twice, up to this many at once.
+constexpr std::size_t voices_per_clip = 4;
+
+std::unique_ptr<QSoundEffect> voice_for(const AudioClip& clip) {
+  auto voice = std::make_unique<QSoundEffect>();
+  voice->setSource(QUrl::fromLocalFile(QString::fromStdString(clip.file)));
+  return voice;
+}
+
+}  // namespace
 
 AudioClip AudioClip::load(const std::string& path) { return {Resources::sound_file(path)}; }
 
@@ -19,27 +32,39 @@ Mixer::~Mixer() = default;
 void Mixer::open(bool audible) { audible_ = audible; }
 
 void Mixer::close() {
-  voices_.clear();
+  effect_voices_.clear();
+  track_voice_.reset();
   track_ = {};
   track_started_ = muted_ = paused_ = false;
 }
 
-QSoundEffect* Mixer::voice(const AudioClip& clip) {
+bool Mixer::audible() {
   if (audible_ && !std::exchange(device_checked_, true))
     audible_ = !QMediaDevices::defaultAudioOutput().isNull();
-  if (!audible_ || !clip) return nullptr;
-  auto& voice = voices_[clip.file];
-  if (!voice) {
-    voice = std::make_unique<QSoundEffect>();
-    voice->setSource(QUrl::fromLocalFile(QString::fromStdString(clip.file)));
+  return audible_;
+}
+
+QSoundEffect* Mixer::effect_voice(const AudioClip& clip) {
+  if (!audible() || !clip) return nullptr;
+  // The voices are kept in the order of their last start, so the first is the one that started longest ago.
+  auto& voices = effect_voices_[clip.file];
+  auto chosen = std::ranges::find_if(voices, [](const auto& voice) { return !voice->isPlaying(); });
+  if (chosen == voices.end() && voices.size() < voices_per_clip) {
+    voices.push_back(voice_for(clip));
+    chosen = voices.end() - 1;
   }
-  return voice.get();
+  if (chosen == voices.end()) chosen = voices.begin();
+  std::rotate(chosen, chosen + 1, voices.end());
+  return voices.back().get();
 }
 
 void Mixer::update_track() {
-  QSoundEffect* track = track_ ? voice(track_) : nullptr;
-  if (!track) return;
-  track->setLoopCount(QSoundEffect::Infinite);
+  if (!track_ || !audible()) return;
+  if (!track_voice_ || track_voice_->source() != QUrl::fromLocalFile(QString::fromStdString(track_.file))) {
+    track_voice_ = voice_for(track_);
+    track_voice_->setLoopCount(QSoundEffect::Infinite);
+  }
+  QSoundEffect* track = track_voice_.get();
   track->setMuted(muted_);
   if (!Audio::track_playing()) return track->stop();
   if (!track->isPlaying()) track->play();
@@ -49,7 +74,7 @@ void Audio::play_effect(const AudioClip& clip) {
   Mixer& mixer = Mixer::get();
   if (!clip || mixer.paused_ || mixer.muted_) return;
   mixer.effects_played_ = saturating_add(mixer.effects_played_, 1);
-  if (QSoundEffect* voice = mixer.voice(clip)) voice->play();
+  if (QSoundEffect* voice = mixer.effect_voice(clip)) voice->play();
 }
 
 void Audio::set_track(const AudioClip& clip) {

@@ -22,6 +22,8 @@ void run_guarded(Action&& action) {
     action();
   } catch (const std::exception& failure) {
     log_error(failure.what());
+  } catch (...) {
+    log_error("a failure that is not a std::exception");
   }
 }
 

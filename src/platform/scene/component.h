@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 
 #include "platform/scene/node.h"
 #include "platform/scene/routine.h"
@@ -65,8 +66,10 @@ class Component : public std::enable_shared_from_this<Component> {
   }
   template <class Argument>
   void expose(std::string name, std::function<void(Argument)> method) {
-    methods_.emplace_back(std::move(name), [method = std::move(method)](const std::any& argument) {
-      method(std::any_cast<Argument>(argument));
+    methods_.emplace_back(name, [this, name, method = std::move(method)](const std::any& argument) {
+      const auto* value = std::any_cast<std::remove_cvref_t<Argument>>(&argument);
+      if (!value) throw std::invalid_argument(type_name() + "." + name + " takes another kind of argument");
+      method(*value);
     });
   }
 

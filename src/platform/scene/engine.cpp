@@ -6,12 +6,15 @@
 #include <QScreen>
 #include <QTimer>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/audio/internal/mixer.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/motion/internal/physics.h"
 #include "platform/motion/internal/tweener.h"
+#include "platform/scene/internal/frame_pacer.h"
 #include "platform/scene/internal/lifecycle.h"
 #include "platform/scene/internal/presenter.h"
 #include "platform/scene/internal/qml_types.h"
@@ -25,12 +28,23 @@ namespace {
 
 constexpr int visible_tick_ms = 16;
 constexpr int hidden_tick_ms = 250;
-/// After a stall, no more than this many frames are made up for.
-constexpr int64_t most_catch_up = 3 * frames_per_second;
 /// The share of the screen's height that a new window takes at most.
 constexpr qreal screen_share = 0.9;
 
 volatile std::sig_atomic_t asked_to_end = 0;
+/// Set while Qt opens its connection to the display, which it gives up on with a fatal message.
+bool opening_display = false;
+
+void on_qt_message(QtMsgType type, const QMessageLogContext&, const QString& line) {
+  if (type == QtFatalMsg && opening_display) {
+    // Qt would abort with several lines about plugins; the player needs one.
+    const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", qEnvironmentVariable("DISPLAY"));
+    std::fprintf(stderr, "yunxu: cannot open a window on the display %s\n", qPrintable(display));
+    std::_Exit(1);
+  }
+  if (opening_display) return;
+  type == QtFatalMsg ? log_error(line.toStdString()) : log_info(line.toStdString());
+}
 
 bool has_gpu() { return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System | QDir::Writable).isEmpty(); }
 
@@ -48,14 +62,14 @@ void start_qt(const Engine::Options& options) {
   if (software || options.headless) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   // One thread draws and steps, so the sprite cache needs no lock.
   qputenv("QSG_RENDER_LOOP", "basic");
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& line) {
-    type == QtFatalMsg ? log_error(line.toStdString()) : log_info(line.toStdString());
-  });
+  qInstallMessageHandler(on_qt_message);
 
   static char name[] = "yunxu";
   static char* arguments[] = {name, nullptr};
   static int count = 1;
+  opening_display = true;
   new QGuiApplication(count, arguments);
+  opening_display = false;
   register_qml_types();
 }
 
@@ -120,13 +134,10 @@ void Engine::run(const std::function<void()>& on_background) {
   QQuickWindow& window = parts_->stage.window();
   QTimer timer;
   QElapsedTimer clock;
-  int64_t frames_done = 0;
+  FramePacer pacer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     if (asked_to_end) return QGuiApplication::exit();
-    const int64_t frames_due = clock.elapsed() * frames_per_second / 1000;
-    for (frames_done = std::max(frames_done, frames_due - most_catch_up); frames_done < frames_due;
-         ++frames_done)
-      step();
+    for (int64_t frames = pacer.frames_due(clock.elapsed()); frames > 0; --frames) step();
 
     const bool seen = window.isExposed() && window.visibility() != QWindow::Minimized;
     if (seen) present();

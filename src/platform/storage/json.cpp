@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 
 namespace yunxu {
 namespace {
@@ -52,7 +53,9 @@ Json Json::parse(std::string_view text) {
 
 std::string Json::dump() const {
   if (const auto* flag = std::get_if<bool>(&value)) return to_text(*flag);
-  if (const auto* number = std::get_if<double>(&value)) return to_text(*number);
+  // JSON has no word for infinity or not-a-number.
+  if (const auto* number = std::get_if<double>(&value))
+    return std::isfinite(*number) ? to_text(*number) : "null";
   if (const auto* text = std::get_if<std::string>(&value)) return quoted(std::string_view(*text));
   if (const auto* array = std::get_if<Array>(&value))
     return "[" + join(*array, ",", [](const Json& element) { return element.dump(); }) + "]";

@@ -17,7 +17,7 @@ class Json {
   template <class T>
   requires(!std::same_as<std::decay_t<T>, Json>) Json(T&& content) : value(std::forward<T>(content)) {}
 
-  /// Reads an object or an array. Throws ParseError.
+  /// Reads an object or an array; an object's members come in the order of their names. Throws ParseError.
   static Json parse(std::string_view text);
   /// On one line.
   std::string dump() const;

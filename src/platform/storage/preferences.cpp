@@ -19,9 +19,14 @@ QJsonObject load() {
   if (!file.open(QIODevice::ReadOnly)) return {};
   const auto document = QJsonDocument::fromJson(file.readAll());
   if (document.isObject()) return document.object();
-  // The file holds the device's identity, so a damaged one is set aside rather than overwritten.
-  log_error(fmt::format("{} is damaged; it is kept with the ending .damaged", path.toStdString()));
-  file.rename(path + ".damaged");
+  // The file holds the device's identity, so a damaged one is set aside rather than overwritten, and so is
+  // one that was set aside before.
+  QString aside = path + ".damaged";
+  for (int copy = 1; QFile::exists(aside); ++copy) aside = QString("%1.damaged-%2").arg(path).arg(copy);
+  file.close();
+  if (!QFile::rename(path, aside))
+    throw std::runtime_error("cannot set aside the damaged " + path.toStdString());
+  log_error(fmt::format("{} is damaged; it is kept as {}", path.toStdString(), aside.toStdString()));
   return {};
 }
 

@@ -6,6 +6,8 @@
 namespace yunxu {
 
 /// Small values kept on this device, in a file only its owner can read. Every change is saved at once.
+/// A damaged file is set aside and logged, and the values start afresh; where it cannot be set aside, reading
+/// and saving throw.
 class Preferences {
  public:
   /// Reads the preferences kept in a folder; the engine's job.

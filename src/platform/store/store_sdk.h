@@ -7,7 +7,8 @@
 
 namespace yunxu {
 
-/// A game store's login with its real-name and anti-addiction check. Every answer arrives on a later frame.
+/// A game store's login with its real-name and anti-addiction check. Every answer arrives on a later frame,
+/// when the asker may be gone: a component wraps its callbacks in `while_alive`.
 class StoreSdk {
  public:
   struct Options {

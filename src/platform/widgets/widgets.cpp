@@ -1,13 +1,17 @@
 #include "platform/widgets/widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/core/log.h"
 #include "platform/scene/internal/presenter.h"
 
 namespace yunxu {
 
 void Widget::listen(const char* event, Component* owner, std::function<void()> action) const {
-  if (data()) data()->listeners.push_back({event, owner->weak_from_this(), std::move(action)});
+  if (!data()) return;
+  if (!owner) return log_error(fmt::format("a listener for {} of {} has no owner", event, path()));
+  data()->listeners.push_back({event, owner->weak_from_this(), std::move(action)});
 }
 
 void Widget::remove_listeners() const {
@@ -49,8 +53,40 @@ void Slider::on_change(Component* owner, std::function<void(double)> action) con
   listen("change", owner, [self = *this, action = std::move(action)] { action(self.value()); });
 }
 
-void ScrollList::scroll_to_top() const {
-  if (const Node viewport = find("Viewport")) viewport.data()->item->setProperty("contentY", 0);
+namespace {
+
+/// How far a viewport can scroll along one axis: its content's extent beyond its own.
+double scroll_range(const QQuickItem& viewport, const char* extent, double room) {
+  return std::max(0.0, viewport.property(extent).toDouble() - room);
+}
+
+}  // namespace
+
+// The position is the viewport's own state, like the player's scrolling, so it is read and written directly.
+Vec2 ScrollList::scroll_position() const {
+  const Node viewport = find("Viewport");
+  if (!viewport) return {};
+  const QQuickItem& item = *viewport.data()->item;
+  const auto fraction = [&](const char* offset, const char* extent, double room) {
+    const double range = scroll_range(item, extent, room);
+    return range > 0 ? static_cast<float>(std::clamp(item.property(offset).toDouble() / range, 0.0, 1.0))
+                     : 0.f;
+  };
+  return {fraction("contentX", "contentWidth", item.width()),
+          fraction("contentY", "contentHeight", item.height())};
+}
+
+void ScrollList::set_scroll_position(Vec2 position) const {
+  const Node viewport = find("Viewport");
+  if (!viewport) return;
+  QQuickItem& item = *viewport.data()->item;
+  const auto place = [&](const char* offset, const char* extent, double room, float fraction) {
+    if (std::isnan(fraction)) return;
+    item.setProperty(offset,
+                     scroll_range(item, extent, room) * std::clamp(static_cast<double>(fraction), 0.0, 1.0));
+  };
+  place("contentX", "contentWidth", item.width(), position.x);
+  place("contentY", "contentHeight", item.height(), position.y);
 }
 
 }  // namespace yunxu

@@ -95,7 +95,12 @@ class ScrollList : public Widget {
  public:
   using Widget::Widget;
   Node content() const { return find("Viewport/Content"); }
-  void scroll_to_top() const;
+  void scroll_to_top() const { set_scroll_position({}); }
+  /// How far it is scrolled along each axis, from 0 at the start (left, top) to 1 at the end (right, bottom).
+  /// An axis along which everything is in view reads 0.
+  Vec2 scroll_position() const;
+  /// Clamped to 0 to 1 along each axis.
+  void set_scroll_position(Vec2 position) const;
 };
 
 /// A `CellGrid`: its children stand in cells of one size.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/audio.h"
 
@@ -21,13 +22,17 @@ class Mixer {
  private:
   friend class Audio;
 
-  /// Null when nothing can be heard. The sound system is not touched before the first sound.
-  QSoundEffect* voice(const AudioClip& clip);
+  /// Whether sound can be heard. The sound system is not touched before the first sound.
+  bool audible();
+  /// A voice for one more play of an effect: a new one while the clip has few, else the one that started
+  /// longest ago. Null when nothing can be heard.
+  QSoundEffect* effect_voice(const AudioClip& clip);
   void update_track();
 
   bool audible_ = false;
   bool device_checked_ = false;
-  std::map<std::string, std::unique_ptr<QSoundEffect>> voices_;
+  std::map<std::string, std::vector<std::unique_ptr<QSoundEffect>>> effect_voices_;
+  std::unique_ptr<QSoundEffect> track_voice_;
   AudioClip track_;
   bool track_started_ = false;
   bool muted_ = false;

@@ -119,7 +119,8 @@ bool Lifecycle::call(NodeData& node, std::string_view method, const std::any& ar
     for (const auto& [name, action] : component->methods_) {
       if (name != method) continue;
       received = true;
-      action(argument);
+      // One receiver's failure keeps neither the others nor the sender from going on.
+      run_guarded([&] { action(argument); });
       break;
     }
   }
