@@ -64,6 +64,20 @@ TEST_F(Saves, NothingIsLostWhileTheServerIsStoppedKilledOrFrozen) {
   }
 }
 
+TEST_F(Saves, ConnectionLostInMidBatchKeepsTheWholeBatch) {
+  ASSERT_TRUE(load() && save());
+  // Outlasts the read timeout, after the payment is written in the same transaction.
+  db.sql("CREATE TRIGGER slow BEFORE UPDATE ON mo_user_hero FOR EACH ROW SET @slept = SLEEP(3)");
+  buy_a_level();
+  EXPECT_FALSE(save());
+  EXPECT_THAT(news().toasts, ElementsAre(HasSubstr("网络链接中断")));
+  db.sql("DROP TRIGGER slow");
+  EXPECT_EQ(db.sql(purchase), "10000\t1");
+  for (int tries = 0; tries < 500 && !save(); ++tries) usleep(10'000);
+  EXPECT_EQ(db.sql(purchase), "9900\t2");
+  EXPECT_THAT(SumSave::wirtes.entries, IsEmpty());
+}
+
 TEST_F(Saves, RefusedStatementHoldsBackItsBatchOnlyForAWhile) {
   ASSERT_TRUE(load() && save());
   db.sql("CREATE TRIGGER refuse BEFORE INSERT ON mo_user_world FOR EACH ROW SIGNAL SQLSTATE '45000'");
