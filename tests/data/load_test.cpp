@@ -163,10 +163,14 @@ TEST_F(Saves, ConfigurationLoadsWholeOrNotAtAll) {
        "table db_pet, row 灵狐, column petName"},
       {"RENAME TABLE db_dec TO away", "RENAME TABLE away TO db_dec", "db_dec"},
   };
+  const db_pet_vo* const fox = SumSave::db_pet_dic.at("灵狐");
   for (const auto& [spoil, mend, message] : faults) {
     db.sql(spoil);
     EXPECT_FALSE(load() || SumSave::configured);
     EXPECT_THAT(news().log, Contains(HasSubstr(message)));
+    // What was loaded before stays whole, and where it was.
+    EXPECT_EQ(SumSave::db_pet_dic.at("灵狐"), fox);
+    EXPECT_EQ(SumSave::base_setting.size() + SumSave::db_skills.size(), 5u);
     db.sql(mend);
   }
   EXPECT_TRUE(load());
