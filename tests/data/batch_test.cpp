@@ -179,18 +179,27 @@ TEST(Clients, ManyInANewZoneLoseNoDamageAndNoEntry) {
   constexpr int clients = 6;
   const TestDatabase db;
   db.sql(small_content);
+  // Every client starts its rounds when the pipe closes, so that they run into one another.
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
   std::vector<int> pids;
   for (int i = 1; i <= clients; ++i) {
-    pids.push_back(fork_client(db, to_text(i), [i](User_Instace_Proxy& proxy) {
-      for (int round = 0; round < 5; ++round) {
+    pids.push_back(fork_client(db, to_text(i), [i, start](User_Instace_Proxy& proxy) {
+      char never;
+      close(start[1]);
+      if (read(start[0], &never, 1) != 0) _exit(1);
+      // Once each, so that an entry that one client erases is not simply written again by a later round.
+      proxy.Refresh_Trial_Tower(i);
+      SumSave::user_ranks.enter({to_text(i), "剑修", "名,字", 1, i});
+      proxy.Refresh_Rank();
+      for (int round = 0; round < 10; ++round) {
         WorldBossHit hit{i};
         proxy.world_boss_update(hit);
-        proxy.Refresh_Trial_Tower(i);
-        SumSave::user_ranks.enter({to_text(i), "剑修", "名,字", 1, i});
-        proxy.Refresh_Rank();
       }
     }));
   }
+  close(start[0]);
+  close(start[1]);
   for (const int pid : pids) {
     int status = -1;
     waitpid(pid, &status, 0);
@@ -198,7 +207,7 @@ TEST(Clients, ManyInANewZoneLoseNoDamageAndNoEntry) {
   }
   EXPECT_EQ(
       db.sql("SELECT 1000000 - maxhp FROM db_world_boss; SELECT SUM(damage) FROM user_world_boss_copy1"),
-      "105\n105");
+      "210\n210");
   EXPECT_EQ(db.sql("SELECT value FROM user_trial_towers"), "6,,6;5,,5;4,,4;3,,3;2,,2;1,,1");
   EXPECT_EQ(split(db.sql("SELECT value FROM user_world_boss_rank"), ';').size(), 6u);
   EXPECT_THAT(split_nonempty(db.sql("SELECT value FROM user_rank"), ';'),

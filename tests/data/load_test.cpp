@@ -39,6 +39,8 @@ TEST_F(Saves, NewPlayerGetsEveryDefaultRowWithTheFirstBatch) {
       {"mo_user_rewards_state", "*", "1\t新人\t\t0\t0"},
       {"mo_user_world", "*", ""},
       {"user_world_boss_copy1", "*", "1\t新人\t2\t0\t2030-01-01 12:00:00"},
+      {"user_login", "uid, login BETWEEN 1 AND 9999", "新人\t1"},
+      {"user_rank", "*", "1\t2\t"},
       {"user_world_boss_rank", "*", "1\t2\t"},
       {"user_trial_towers", "*", "1\t2\t"},
       {"db_world_boss", "*",
