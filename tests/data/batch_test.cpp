@@ -6,6 +6,7 @@
 #include "data/proxies/mysql_proxy.h"
 #include "data/proxies/user_instace_proxy.h"
 #include "data/small_content.h"
+#include "frame/common/upcalls.h"
 #include "frame/mvc/notify.h"
 #include "platform/core/clock.h"
 
@@ -134,6 +135,13 @@ TEST_F(Saves, VersionMismatchWarnsButStillSavesAndQuittingSavesTheRest) {
   EXPECT_THAT(send("wait 5").toasts, ElementsAre("游戏版本不匹配，请更新游戏！"));
   EXPECT_EQ(SumSave::nowtime, Clock::now());
   EXPECT_EQ(db.sql(purchase), "9900\t2");
+  // From the fourth mismatch on, the login screen comes back as well.
+  int logins_shown = 0;
+  upcalls.show_login = [&] { ++logins_shown; };
+  for (const int shown : {0, 0, 1, 2}) {
+    EXPECT_THAT(send("wait 5").toasts, ElementsAre("游戏版本不匹配，请更新游戏！"));
+    EXPECT_EQ(logins_shown, shown);
+  }
   buy_a_level();
   send("quit");
   EXPECT_EQ(db.sql(purchase), "9800\t3");
