@@ -118,6 +118,22 @@ TEST_F(Saves, EveryStoredTextIsWrittenBackInItsExactForm) {
     EXPECT_TRUE(stored(row.table, row.column) == row.text) << row.table << "." << row.column;
 }
 
+TEST_F(Saves, ReturningPlayerReadsItsLastRowsAndRecordsTheLogin) {
+  ASSERT_TRUE(load() && save());
+  db.sql(
+      "INSERT INTO db_setting (id) SELECT seq FROM seq_1_to_11; UPDATE mo_user_setting SET setting_value = "
+      "'1 2'; "
+      "INSERT INTO mo_user (uid, value) VALUES ('hero', '5,0,')");
+  send("wait 60");
+  ASSERT_TRUE(load() && save());
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::灵珠), 5);
+  // The settings are padded in memory only, until they next change.
+  EXPECT_THAT(SumSave::crt_setting.user_setting, testing::ElementsAre(1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(stored("mo_user_setting", "setting_value"), "1 2");
+  EXPECT_EQ(stored("mo_user_base", "COUNT(*), RegisterDate, Nowdate"),
+            "1\t2030-01-01 12:00:00\t2030-01-01 12:01:00");
+}
+
 TEST_F(Saves, MalformedPlayerRowEndsTheLoadAndOverwritesNothing) {
   ASSERT_TRUE(load() && save());
   db.sql("UPDATE user_player_buff SET player_Buff = '月卡,yesterday,1,1,3'; DELETE FROM mo_user");
