@@ -6,6 +6,7 @@
 #include "data/proxies/mysql_proxy.h"
 #include "data/proxies/user_instace_proxy.h"
 #include "data/small_content.h"
+#include "frame/common/upcalls.h"
 #include "frame/mvc/notify.h"
 #include "platform/core/clock.h"
 
@@ -64,6 +65,20 @@ TEST_F(Saves, NothingIsLostWhileTheServerIsStoppedKilledOrFrozen) {
   }
 }
 
+TEST_F(Saves, ConnectionLostInMidBatchKeepsTheWholeBatch) {
+  ASSERT_TRUE(load() && save());
+  // Outlasts the read timeout, after the payment is written in the same transaction.
+  db.sql("CREATE TRIGGER slow BEFORE UPDATE ON mo_user_hero FOR EACH ROW SET @slept = SLEEP(3)");
+  buy_a_level();
+  EXPECT_FALSE(save());
+  EXPECT_THAT(news().toasts, ElementsAre(HasSubstr("网络链接中断")));
+  db.sql("DROP TRIGGER slow");
+  EXPECT_EQ(db.sql(purchase), "10000\t1");
+  for (int tries = 0; tries < 500 && !save(); ++tries) usleep(10'000);
+  EXPECT_EQ(db.sql(purchase), "9900\t2");
+  EXPECT_THAT(SumSave::wirtes.entries, IsEmpty());
+}
+
 TEST_F(Saves, RefusedStatementHoldsBackItsBatchOnlyForAWhile) {
   ASSERT_TRUE(load() && save());
   db.sql("CREATE TRIGGER refuse BEFORE INSERT ON mo_user_world FOR EACH ROW SIGNAL SQLSTATE '45000'");
@@ -120,6 +135,13 @@ TEST_F(Saves, VersionMismatchWarnsButStillSavesAndQuittingSavesTheRest) {
   EXPECT_THAT(send("wait 5").toasts, ElementsAre("游戏版本不匹配，请更新游戏！"));
   EXPECT_EQ(SumSave::nowtime, Clock::now());
   EXPECT_EQ(db.sql(purchase), "9900\t2");
+  // From the fourth mismatch on, the login screen comes back as well.
+  int logins_shown = 0;
+  upcalls.show_login = [&] { ++logins_shown; };
+  for (const int shown : {0, 0, 1, 2}) {
+    EXPECT_THAT(send("wait 5").toasts, ElementsAre("游戏版本不匹配，请更新游戏！"));
+    EXPECT_EQ(logins_shown, shown);
+  }
   buy_a_level();
   send("quit");
   EXPECT_EQ(db.sql(purchase), "9800\t3");
@@ -165,18 +187,27 @@ TEST(Clients, ManyInANewZoneLoseNoDamageAndNoEntry) {
   constexpr int clients = 6;
   const TestDatabase db;
   db.sql(small_content);
+  // Every client starts its rounds when the pipe closes, so that they run into one another.
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
   std::vector<int> pids;
   for (int i = 1; i <= clients; ++i) {
-    pids.push_back(fork_client(db, to_text(i), [i](User_Instace_Proxy& proxy) {
-      for (int round = 0; round < 5; ++round) {
+    pids.push_back(fork_client(db, to_text(i), [i, start](User_Instace_Proxy& proxy) {
+      char never;
+      close(start[1]);
+      if (read(start[0], &never, 1) != 0) _exit(1);
+      // Once each, so that an entry that one client erases is not simply written again by a later round.
+      proxy.Refresh_Trial_Tower(i);
+      SumSave::user_ranks.enter({to_text(i), "剑修", "名,字", 1, i});
+      proxy.Refresh_Rank();
+      for (int round = 0; round < 10; ++round) {
         WorldBossHit hit{i};
         proxy.world_boss_update(hit);
-        proxy.Refresh_Trial_Tower(i);
-        SumSave::user_ranks.enter({to_text(i), "剑修", "名,字", 1, i});
-        proxy.Refresh_Rank();
       }
     }));
   }
+  close(start[0]);
+  close(start[1]);
   for (const int pid : pids) {
     int status = -1;
     waitpid(pid, &status, 0);
@@ -184,7 +215,7 @@ TEST(Clients, ManyInANewZoneLoseNoDamageAndNoEntry) {
   }
   EXPECT_EQ(
       db.sql("SELECT 1000000 - maxhp FROM db_world_boss; SELECT SUM(damage) FROM user_world_boss_copy1"),
-      "105\n105");
+      "210\n210");
   EXPECT_EQ(db.sql("SELECT value FROM user_trial_towers"), "6,,6;5,,5;4,,4;3,,3;2,,2;1,,1");
   EXPECT_EQ(split(db.sql("SELECT value FROM user_world_boss_rank"), ';').size(), 6u);
   EXPECT_THAT(split_nonempty(db.sql("SELECT value FROM user_rank"), ';'),

@@ -39,6 +39,8 @@ TEST_F(Saves, NewPlayerGetsEveryDefaultRowWithTheFirstBatch) {
       {"mo_user_rewards_state", "*", "1\t新人\t\t0\t0"},
       {"mo_user_world", "*", ""},
       {"user_world_boss_copy1", "*", "1\t新人\t2\t0\t2030-01-01 12:00:00"},
+      {"user_login", "uid, login BETWEEN 1 AND 9999", "新人\t1"},
+      {"user_rank", "*", "1\t2\t"},
       {"user_world_boss_rank", "*", "1\t2\t"},
       {"user_trial_towers", "*", "1\t2\t"},
       {"db_world_boss", "*",
@@ -116,6 +118,22 @@ TEST_F(Saves, EveryStoredTextIsWrittenBackInItsExactForm) {
     EXPECT_TRUE(stored(row.table, row.column) == row.text) << row.table << "." << row.column;
 }
 
+TEST_F(Saves, ReturningPlayerReadsItsLastRowsAndRecordsTheLogin) {
+  ASSERT_TRUE(load() && save());
+  db.sql(
+      "INSERT INTO db_setting (id) SELECT seq FROM seq_1_to_11; UPDATE mo_user_setting SET setting_value = "
+      "'1 2'; "
+      "INSERT INTO mo_user (uid, value) VALUES ('hero', '5,0,')");
+  send("wait 60");
+  ASSERT_TRUE(load() && save());
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::灵珠), 5);
+  // The settings are padded in memory only, until they next change.
+  EXPECT_THAT(SumSave::crt_setting.user_setting, testing::ElementsAre(1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(stored("mo_user_setting", "setting_value"), "1 2");
+  EXPECT_EQ(stored("mo_user_base", "COUNT(*), RegisterDate, Nowdate"),
+            "1\t2030-01-01 12:00:00\t2030-01-01 12:01:00");
+}
+
 TEST_F(Saves, MalformedPlayerRowEndsTheLoadAndOverwritesNothing) {
   ASSERT_TRUE(load() && save());
   db.sql("UPDATE user_player_buff SET player_Buff = '月卡,yesterday,1,1,3'; DELETE FROM mo_user");
@@ -163,10 +181,14 @@ TEST_F(Saves, ConfigurationLoadsWholeOrNotAtAll) {
        "table db_pet, row 灵狐, column petName"},
       {"RENAME TABLE db_dec TO away", "RENAME TABLE away TO db_dec", "db_dec"},
   };
+  const db_pet_vo* const fox = SumSave::db_pet_dic.at("灵狐");
   for (const auto& [spoil, mend, message] : faults) {
     db.sql(spoil);
     EXPECT_FALSE(load() || SumSave::configured);
     EXPECT_THAT(news().log, Contains(HasSubstr(message)));
+    // What was loaded before stays whole, and where it was.
+    EXPECT_EQ(SumSave::db_pet_dic.at("灵狐"), fox);
+    EXPECT_EQ(SumSave::base_setting.size() + SumSave::db_skills.size(), 5u);
     db.sql(mend);
   }
   EXPECT_TRUE(load());

@@ -91,6 +91,13 @@ void Base_Proxy::in_transaction(const Operation& operation) {
   }
 }
 
+void Base_Proxy::in_held_transaction(const Operation& operation) {
+  in_transaction([&] {
+    User_Login(Lock::for_update);
+    operation();
+  });
+}
+
 void Base_Proxy::claim_lock(const std::string& uid) {
   int number = 0;
   in_transaction([&] {
@@ -143,7 +150,8 @@ void Base_Proxy::ExecuteWrite(WriteQueue& queue, Batch batch) {
   // Anything else that goes wrong must leave the entries armed, so the marks count only once the commit is
   // through.
   try {
-    queue.entries.empty() ? User_Login(Lock::none) : in_transaction([&] { write_entries(queue, batch); });
+    queue.entries.empty() ? User_Login(Lock::none)
+                          : in_held_transaction([&] { write_entries(queue, batch); });
   } catch (...) {
     for (auto& entry : queue.entries) entry.exist = true;
     throw;
@@ -152,7 +160,6 @@ void Base_Proxy::ExecuteWrite(WriteQueue& queue, Batch batch) {
 }
 
 void Base_Proxy::write_entries(WriteQueue& queue, Batch batch) {
-  User_Login(Lock::for_update);
   OrderedMap<std::string, bool> may_write;
   if (SumSave::player_loaded) may_write[SumSave::crt_user.uid] = true;
   std::vector<const Base_Wirte_VO*> refused_inserts;

@@ -33,6 +33,9 @@ class Base_Proxy : public VeloraMVC::Proxy {
   /// Runs an operation all or nothing in the open session, again from its start when another client was in
   /// the way.
   void in_transaction(const Operation& operation);
+  /// The same, but only while this client holds the loaded character, which no other client can take before
+  /// the transaction ends.
+  void in_held_transaction(const Operation& operation);
 
   /// Makes this client the only one that may write for a character.
   void claim_lock(const std::string& uid);

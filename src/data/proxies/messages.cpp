@@ -48,8 +48,10 @@ void User_Instace_Proxy::Refres_huser_messageWindow(const std::string& text) {
   Read_user_messageWindow();
   const auto& window = SumSave::crt_message_window;
   const int id = window.empty() ? 1 : saturating_add(window.back().id, 1);
-  with_session([&] {
-    MysqlDb->InsertInto(Table::user_message_window, {"0", to_text(id), SumSave::crt_user.uid, text});
+  with_open_session([&] {
+    in_held_transaction([&] {
+      MysqlDb->InsertInto(Table::user_message_window, {"0", to_text(id), SumSave::crt_user.uid, text});
+    });
   });
 }
 

@@ -19,6 +19,18 @@ void add_unique(OrderedMap<Key, Value>& index, const Key& key, Value value, Mysq
   throw OperationFailed(message);
 }
 
+/// Every field of the configuration. The indexes point into the lists, which keep their elements when moved.
+auto configuration() {
+  using S = SumSave;
+  return std::tie(S::base_setting, S::base_settin_uint, S::db_monsters, S::db_skills, S::db_stditems,
+                  S::db_heros, S::db_sttings, S::db_Artifacts, S::db_pass, S::db_plants, S::db_plants_dic,
+                  S::db_maps, S::db_pet, S::db_pet_dic, S::db_pet_explore, S::db_pet_explore_dic, S::db_lvs,
+                  S::db_halls, S::db_Achievement_dic, S::db_stores_list, S::db_stores_dic, S::db_seeds,
+                  S::db_collect_vo, S::db_Signins, S::db_pars, S::GreenhandGuide_TotalTasks,
+                  S::db_Accumulatedrewards, S::db_fate_list, S::db_vip_list, S::db_formula_list,
+                  S::db_weather_list, S::db_suits, S::db_dec);
+}
+
 template <class Record>
 OrderedMap<std::string, const Record*> index_by(const std::vector<Record>& rows, std::string Record::*key,
                                                 Mysql_Table_Name table, std::string_view column) {
@@ -50,19 +62,22 @@ void MySql_Proxy::Read_Instace() {
   with_open_session([this] {
     SumSave::configured = false;
     QueryTime();
-    read_tables();
+    // A load that fails puts the previous configuration back whole, so that nothing that points into it
+    // dangles and no table is left half replaced.
+    auto previous = std::apply([](auto&... field) { return std::make_tuple(std::exchange(field, {})...); },
+                               configuration());
+    try {
+      read_tables();
+    } catch (...) {
+      configuration() = std::move(previous);
+      throw;
+    }
     SumSave::configured = true;
   });
 }
 
 void MySql_Proxy::read_tables() {
   using Save = SumSave;
-  // The indexes point into the lists that are about to be replaced.
-  Save::db_plants_dic.clear();
-  Save::db_pet_dic.clear();
-  Save::db_pet_explore_dic.clear();
-  Save::db_stores_dic.clear();
-
   Save::db_monsters = read_table<crtMaxHeroVO>(Table::db_monster);
   Read_Db_Magic();
   Save::db_stditems = read_table<Bag_Base_VO>(Table::db_stditems);
@@ -107,8 +122,6 @@ void MySql_Proxy::Read_Db_Magic() {
 void MySql_Proxy::Read_Db_Lv() {
   const auto rows = read_table<db_lv_vo>(Table::db_lv);
   SumSave::db_lvs = rows.empty() ? db_lv_vo() : rows.back();
-  SumSave::base_setting.clear();
-  SumSave::base_settin_uint.clear();
   for (const db_lv_vo& row : rows) {
     std::ranges::copy(row.limitation_value, std::back_inserter(SumSave::base_setting));
     std::ranges::copy(row.unit_value, std::back_inserter(SumSave::base_settin_uint));
@@ -124,7 +137,6 @@ void MySql_Proxy::Read_Db_Store() {
 }
 
 void MySql_Proxy::Read_Guide_TotalTask() {
-  SumSave::GreenhandGuide_TotalTasks.clear();
   for (const auto& task : read_table<GreenhandGuide_TotalTaskVO>(Table::db_basetask)) {
     add_unique(SumSave::GreenhandGuide_TotalTasks, task.taskid, task, Table::db_basetask, "taskid");
   }

@@ -44,8 +44,8 @@ template <class Record>
 void User_Instace_Proxy::change_zone_row(Record& held, const Record& empty,
                                          const std::function<void(Record&)>& change) {
   Record stored = empty;
-  with_session([&] {
-    in_transaction([&] {
+  with_open_session([&] {
+    in_held_transaction([&] {
       read_zone_row(stored = empty, Lock::for_update);
       const Texts before = stored.Set_Uptade_String();
       change(stored);
@@ -116,8 +116,8 @@ void User_Instace_Proxy::world_boss_update(WorldBossHit& hit) {
   auto ranking = empty_damage_ranking();
   user_world_boss own;
   bool alive = false;
-  with_session([&] {
-    in_transaction([&] {
+  with_open_session([&] {
+    in_held_transaction([&] {
       read_zone_row(boss = first_boss(), Lock::for_update);
       read_zone_row(ranking = empty_damage_ranking(), Lock::for_update);
       own = read_own_damage();
@@ -143,8 +143,8 @@ void User_Instace_Proxy::world_boss_update(WorldBossHit& hit) {
 }
 
 void User_Instace_Proxy::RecordAndClearWorldBoss() {
-  with_session([this] {
-    in_transaction([this] {
+  with_open_session([this] {
+    in_held_transaction([this] {
       auto boss = first_boss();
       read_zone_row(boss, Lock::for_update);
       // Alive means that another client has already raised the next one.
