@@ -1,6 +1,7 @@
 // The shipped content, read through the game's own readers from a real server, checked for what the game
 // relies on: names that resolve, sprites that exist, drops that can hit, costs that something yields, and
 // lists long enough for the levels that index them. Each failure names its table and row.
+#include <fstream>
 #include <set>
 
 #include "data/db/noti_list.h"
@@ -8,6 +9,7 @@
 #include "frame/mvc/notify.h"
 #include "platform/scene/resources.h"
 #include "support/in_process.h"
+#include "support/shell.h"
 
 namespace yunxu {
 namespace {
@@ -732,6 +734,30 @@ TEST_F(Content, NamesTheTableAndRowOfEachFault) {
         "db_lv, row 1 (hero_lv_exp): ends at level 2", "(下品经验丹): is paid in an unknown 无人之币",
         "(轩辕剑): gives the bonus code 999 that nothing reads"})
     EXPECT_THAT(faults.text(), testing::HasSubstr(fault));
+}
+
+TEST_F(Content, LoadingAgainRestoresTheTablesAndKeepsPlayersAndMails) {
+  db.sql(R"(
+    INSERT INTO mo_user (uid, value) VALUES ('p1', '5,');
+    UPDATE server_mail SET `dec` = '已读' WHERE id = 1;
+    UPDATE db_map SET need_lv = 99 WHERE id = 1;
+    DELETE FROM db_stditems WHERE id > 10;)");
+  const std::string options = db.folder() + "/client.cnf";
+  std::ofstream(options) << fmt::format("[client]\nsocket={}/socket\nuser=root\ndatabase=onlinestore\n",
+                                        db.folder());
+  const std::string load =
+      shell_quoted(source_folder() + "/tools/load_content") + " " + shell_quoted(options);
+  shell("chmod 644 " + shell_quoted(options));
+  EXPECT_THAT(shell(load).output, testing::HasSubstr("can be read by others"));
+  EXPECT_EQ(db.sql("SELECT need_lv FROM db_map WHERE id = 1"), "99");
+  shell("chmod 600 " + shell_quoted(options));
+  const auto [status, output] = shell(load);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_EQ(db.sql("SELECT need_lv FROM db_map WHERE id = 1"), "1");
+  EXPECT_EQ(db.sql("SELECT uid, value FROM mo_user"), "p1\t5,");
+  EXPECT_EQ(db.sql("SELECT `dec` FROM server_mail"), "已读");
+  ASSERT_TRUE(load_content());
+  EXPECT_GT(Save::db_stditems.size(), 10u);
 }
 
 }  // namespace
