@@ -189,6 +189,8 @@ class Content : public DataTest {
       const std::optional<EquipConfigTypeList> kinds[] = {std::nullopt, EquipConfigTypeList::战斗技能,
                                                           EquipConfigTypeList::秘笈,
                                                           EquipConfigTypeList::特殊技能};
+      if (skill.skill_life != 100 && (skill.skill_life < 1 || skill.skill_life > 5))
+        faults.add("db_magic", i, skill.skillname, "has no element 1-5 nor 100 for none");
       if (skill.skill_type < 1 || skill.skill_type > 3)
         faults.add("db_magic", i, skill.skillname, "has no skill_type 1-3");
       else if (!book || book->kind() != kinds[skill.skill_type])
@@ -593,6 +595,9 @@ class Content : public DataTest {
                       }),
                 1)
           << "daily dungeon " << index;
+    // The boss challenge takes the last world-boss map of level 1.
+    EXPECT_TRUE(count(
+        maps, [](const user_map_vo& m) { return m.map_type == MapKind::world_boss && m.need_lv == 1; }));
     for (int kind : {MapKind::world_boss, MapKind::trial_tower, MapKind::endless_abyss})
       EXPECT_EQ(count(maps, [&](const user_map_vo& m) { return m.map_type == kind; }), 1)
           << "map kind " << kind;
