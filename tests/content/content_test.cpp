@@ -425,6 +425,9 @@ class Content : public DataTest {
   void DropsCanHit() {
     for (size_t i = 0; i < Save::db_maps.size(); ++i) {
       const auto& map = Save::db_maps[i];
+      // Every kill rolls the main drops, so a map without them would roll an empty list.
+      if (split_nonempty(map.ProfitList, '&').empty())
+        faults.add("db_map", i, map.map_name, "has no main drops");
       // The main drops are capped at b / 10 with no 装备爆率 bonus; the independent drops hit as written.
       for (const auto& [text, capped] :
            {std::pair{map.ProfitList, true}, std::pair{map.Independent_Drop, false}}) {
