@@ -598,6 +598,13 @@ class Content : public DataTest {
                       }),
                 1)
           << "daily dungeon " << index;
+    // The guide and the achievements follow these maps by name, the daily dungeons pay by these names.
+    for (const char* name :
+         {"葬旧墟",   "黄泉岔",   "血牙狼窟", "千悲窟",   "天敕封岳", "肉棺穴",   "万足渊",
+          "腐咒兽冢", "冥尊尸宫", "无间甬道", "七重碑狱", "幽冥引渡", "伪天庭",   "兵冢祭坛",
+          "赤劫",     "灵珠副本", "经验副本", "魔种副本", "灵气副本", "魔丸副本", "历练副本"})
+      EXPECT_TRUE(count(maps, [&](const user_map_vo& m) { return m.map_name == name; })) << name;
+    for (const char* name : {"昭月", "琉璃"}) EXPECT_TRUE(classes.contains(name)) << name;
     // The boss challenge takes the last world-boss map of level 1.
     EXPECT_TRUE(count(
         maps, [](const user_map_vo& m) { return m.map_type == MapKind::world_boss && m.need_lv == 1; }));
