@@ -126,7 +126,7 @@ class Content : public DataTest {
     return given;
   }
 
-  void LoadsEveryTableThroughTheGamesReaders() {
+  void check_tables_load() {
     ASSERT_TRUE(Save::configured);
     const std::pair<const char*, size_t> tables[] = {
         {"db_monster", Save::db_monsters.size()},
@@ -163,7 +163,7 @@ class Content : public DataTest {
         faults.add("server_mail", i, Save::Db_Mails[i].dec, Save::Db_Mails[i].fault);
   }
 
-  void NamesResolve() {
+  void check_names() {
     for (size_t i = 0; i < Save::db_stditems.size(); ++i) {
       const auto& row = Save::db_stditems[i];
       if (!row.kind())
@@ -422,7 +422,7 @@ class Content : public DataTest {
         faults.add("db_stditems", Save::db_stditems.size(), name, "is missing; the rules look it up");
   }
 
-  void DropsCanHit() {
+  void check_drops() {
     for (size_t i = 0; i < Save::db_maps.size(); ++i) {
       const auto& map = Save::db_maps[i];
       // Every kill rolls the main drops, so a map without them would roll an empty list.
@@ -449,7 +449,7 @@ class Content : public DataTest {
     }
   }
 
-  void EveryItemCostAndTicketCanBeObtained() {
+  void check_yields() {
     const auto given = yields();
     auto obtainable = [&](const std::string& name) { return is_currency(name) || given.contains(name); };
     for (size_t i = 0; i < Save::db_stditems.size(); ++i)
@@ -482,7 +482,7 @@ class Content : public DataTest {
         faults.add("db_pet", i, Save::db_pet[i].petName, "hatches from an egg nothing gives");
   }
 
-  void ListsCoverTheLevelsThatIndexThem() {
+  void check_level_lists() {
     const auto& levels = Save::db_lvs;
     int top_level = 0;
     for (const auto& map : Save::db_maps) top_level = std::max(top_level, map.need_lv);
@@ -520,7 +520,7 @@ class Content : public DataTest {
         faults.add("db_pass", i, Save::db_pass[i].reward, "stands out of level order");
   }
 
-  void EverySpriteExists() {
+  void check_sprites() {
     auto need = [&](std::string_view table, size_t i, const std::string& path) {
       if (!Resources::sprite(path)) faults.add(table, i, path, "has no sprite");
     };
@@ -549,7 +549,7 @@ class Content : public DataTest {
       need("db_accumulatedrewards", 0, std::string("icon/") + name);
   }
 
-  void TheGuideCanBePlayedThrough() {
+  void check_guide() {
     const auto& tasks = Save::GreenhandGuide_TotalTasks;
     for (int id = 1001; id <= 1093; ++id)
       if (!tasks.contains(id)) faults.add("db_basetask", tasks.size(), std::to_string(id), "is missing");
@@ -583,7 +583,7 @@ class Content : public DataTest {
     }
   }
 
-  void TheWorldHasWhatThePanelsShow() {
+  void check_breadth() {
     const auto& maps = Save::db_maps;
     ASSERT_FALSE(maps.empty());
     EXPECT_EQ(maps.front().map_type, MapKind::ordinary) << "the first map is a new hero's home";
@@ -677,49 +677,49 @@ class Content : public DataTest {
 
 TEST_F(Content, LoadsEveryTableThroughTheGamesReaders) {
   ASSERT_TRUE(load_content());
-  LoadsEveryTableThroughTheGamesReaders();
+  check_tables_load();
   EXPECT_EQ(faults.count(), 0u) << faults.text();
 }
 
 TEST_F(Content, NamesResolve) {
   ASSERT_TRUE(load_content());
-  NamesResolve();
+  check_names();
   EXPECT_EQ(faults.count(), 0u) << faults.text();
 }
 
 TEST_F(Content, DropsCanHit) {
   ASSERT_TRUE(load_content());
-  DropsCanHit();
+  check_drops();
   EXPECT_EQ(faults.count(), 0u) << faults.text();
 }
 
 TEST_F(Content, EveryItemCostAndTicketCanBeObtained) {
   ASSERT_TRUE(load_content());
-  EveryItemCostAndTicketCanBeObtained();
+  check_yields();
   EXPECT_EQ(faults.count(), 0u) << faults.text();
 }
 
 TEST_F(Content, ListsCoverTheLevelsThatIndexThem) {
   ASSERT_TRUE(load_content());
-  ListsCoverTheLevelsThatIndexThem();
+  check_level_lists();
   EXPECT_EQ(faults.count(), 0u) << faults.text();
 }
 
 TEST_F(Content, EverySpriteExists) {
   ASSERT_TRUE(load_content());
-  EverySpriteExists();
+  check_sprites();
   EXPECT_EQ(faults.count(), 0u) << faults.text();
 }
 
 TEST_F(Content, TheGuideCanBePlayedThrough) {
   ASSERT_TRUE(load_content());
-  TheGuideCanBePlayedThrough();
+  check_guide();
   EXPECT_EQ(faults.count(), 0u) << faults.text();
 }
 
 TEST_F(Content, TheWorldHasWhatThePanelsShow) {
   ASSERT_TRUE(load_content());
-  TheWorldHasWhatThePanelsShow();
+  check_breadth();
   EXPECT_EQ(faults.count(), 0u) << faults.text();
 }
 
@@ -733,12 +733,12 @@ TEST_F(Content, NamesTheTableAndRowOfEachFault) {
     INSERT INTO db_store (StoreType, ItemName, ItemPrice, unit) VALUES (1, '下品经验丹', 1, '无人之币');
     UPDATE db_artifact SET Artifact_effect = '999 1 1' WHERE Artifact_name = '轩辕剑';)");
   ASSERT_TRUE(load_content());
-  NamesResolve();
-  DropsCanHit();
-  EveryItemCostAndTicketCanBeObtained();
-  ListsCoverTheLevelsThatIndexThem();
-  EverySpriteExists();
-  TheGuideCanBePlayedThrough();
+  check_names();
+  check_drops();
+  check_yields();
+  check_level_lists();
+  check_sprites();
+  check_guide();
   for (const char* fault :
        {"db_map, row 1 (青石村外): lists an unknown monster 无名怪",
         "db_map, row 2 (落霞坡): takes an unknown ticket 失传的门票",
