@@ -121,7 +121,8 @@ TEST_F(Saves, EveryStoredTextIsWrittenBackInItsExactForm) {
 TEST_F(Saves, ReturningPlayerReadsItsLastRowsAndRecordsTheLogin) {
   ASSERT_TRUE(load() && save());
   db.sql(
-      "INSERT INTO db_setting (id) SELECT seq FROM seq_1_to_11; UPDATE mo_user_setting SET setting_value = "
+      "DELETE FROM db_setting; INSERT INTO db_setting (id) SELECT seq FROM seq_1_to_11; UPDATE "
+      "mo_user_setting SET setting_value = "
       "'1 2'; "
       "INSERT INTO mo_user (uid, value) VALUES ('hero', '5,0,')");
   send("wait 60");

@@ -22,7 +22,7 @@ class gallery : public Panel_Base {
       on_click(tab->node(), [this, tab] { choose(tab->index); });
       this->tabs.push_back(tab);
     }
-    const std::vector<NamedCount> held{{"灵珠", 0}, {"历练", 12345}, {"下品噬心魔种", 123456789}};
+    const std::vector<NamedCount> held{{"灵珠", 0}, {"历练", 12345}, {"无图之物", 123456789}};
     for (const NamedCount& material : held) {
       const auto cell = Prefab("Prefabs/prefab/material_item").instantiate<material_item>(Find("cells"));
       cell->Init(material);
@@ -49,7 +49,7 @@ class Widgets : public SceneTest {
   Widgets() {
     step();
     // A thing without a picture is logged once, when its cell is filled.
-    EXPECT_THAT(news().log, ElementsAre("图片名: 下品噬心魔种在图集中找不到!"));
+    EXPECT_THAT(news().log, ElementsAre("图片名: 无图之物在图集中找不到!"));
   }
 
   Node panel = make("test/Widgets");
@@ -65,9 +65,9 @@ TEST_F(Widgets, TabsCellsAndRowsAnswerTapsAndShowTheirValues) {
   EXPECT_TRUE(shown->tabs[1]->node().flag("selected"));
 
   // The first cell holds none, so it shows no count; the last has no picture yet, so it shows its name.
-  EXPECT_EQ(text("Widgets/cells"), "1.23万\n下品噬心魔种\n1.23亿");
+  EXPECT_EQ(text("Widgets/cells"), "1.23万\n无图之物\n1.23亿");
   send("tap Widgets/cells/#2");
-  EXPECT_EQ(shown->chosen.back(), "下品噬心魔种");
+  EXPECT_EQ(shown->chosen.back(), "无图之物");
   EXPECT_EQ(text("Widgets/rows"), "panel_bag\n7");
 }
 
