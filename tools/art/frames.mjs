@@ -1,17 +1,11 @@
 // The tiles behind items and pets, by quality, and the richer ones that are laid over them for the two best.
-import fs from "node:fs";
-
+import { qualityColors } from "./theme.mjs";
 import { around, glint, mix, placed, radial, range, svg, vertical } from "./svg.mjs";
 
 const WELL = "#0d171b";
 /** A pet's quality can pass the best of items. */
 const BEYOND_ITEMS = ["#7fe8e0", "#f59ac8", "#ffffff"];
 const FIRST_ORNATE = 6;
-
-function qualityColors(root) {
-  const theme = fs.readFileSync(`${root}/assets/Yunxu/Theme.qml`, "utf8");
-  return JSON.parse(theme.match(/property var quality: (\[.*?\])/s)[1]);
-}
 
 const outline = (paint) => `<rect x="1.2" y="1.2" width="97.6" height="97.6" rx="9" ${paint}/>`;
 
