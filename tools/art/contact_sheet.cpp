@@ -6,15 +6,15 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-constexpr int CELL = 128;
 constexpr int LABEL = 34;
-constexpr int COLUMNS = 12;
+constexpr int MOST_COLUMNS = 12;
 const QColor GROUND("#0e181c");
 const QColor CARD("#16242a");
 const QColor TEXT("#ece4d0");
@@ -33,11 +33,12 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
   if (argc < 3) {
-    std::fprintf(stderr, "usage: contact_sheet SPRITE_FOLDER OUTPUT.png [FILTER]\n");
+    std::fprintf(stderr, "usage: contact_sheet SPRITE_FOLDER OUTPUT.png [FILTER [CELL]]\n");
     return 2;
   }
-  const QString folder = QString::fromLocal8Bit(argv[1]);
-  const QString filter = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+  const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+  const QRegularExpression filter(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+  const int cell_size = argc > 4 ? std::clamp(QString(argv[4]).toInt(), 64, 1024) : 128;
   QStringList sprites;
   for (QDirIterator it(folder, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
     const QString path = QDir(folder).relativeFilePath(it.next()).chopped(4);
@@ -49,8 +50,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const int rows = (sprites.size() + COLUMNS - 1) / COLUMNS;
-  QImage sheet(COLUMNS * CELL, rows * (CELL + LABEL), QImage::Format_RGB32);
+  const int columns = std::min<int>(MOST_COLUMNS, sprites.size());
+  const int rows = (sprites.size() + columns - 1) / columns;
+  QImage sheet(columns * cell_size, rows * (cell_size + LABEL), QImage::Format_RGB32);
   sheet.fill(GROUND);
   QPainter painter(&sheet);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -59,18 +61,23 @@ int main(int argc, char** argv) {
   painter.setFont(font);
   int failed = 0;
   for (int i = 0; i < sprites.size(); ++i) {
-    const QRectF cell((i % COLUMNS) * CELL, (i / COLUMNS) * (CELL + LABEL), CELL, CELL + LABEL);
+    const QRectF cell((i % columns) * cell_size, (i / columns) * (cell_size + LABEL), cell_size,
+                      cell_size + LABEL);
     painter.fillRect(cell.adjusted(3, 3, -3, -3), CARD);
     QSvgRenderer renderer(folder + "/" + sprites[i] + ".svg");
     if (renderer.isValid()) {
-      renderer.render(&painter, fitted(renderer.defaultSize(), cell.adjusted(8, 8, -8, -LABEL)));
+      // Drawings may reach past their edges, as the game's pictures cut them off there.
+      const QRectF place = fitted(renderer.defaultSize(), cell.adjusted(8, 8, -8, -LABEL));
+      painter.setClipRect(place);
+      renderer.render(&painter, place);
+      painter.setClipping(false);
     } else {
       ++failed;
       painter.setPen(QColor("#b9432f"));
       painter.drawText(cell.adjusted(8, 8, -8, -LABEL), Qt::AlignCenter, "?");
     }
     painter.setPen(TEXT);
-    painter.drawText(cell.adjusted(5, CELL - 4, -5, -2),
+    painter.drawText(cell.adjusted(5, cell_size - 4, -5, -2),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, sprites[i]);
   }
   painter.end();
