@@ -1,4 +1,4 @@
-// The sprites of assets/art/sprites.tsv: pictures of the icon set, each in a palette.
+// The sprites of assets/art/sprites.tsv: pictures of the icon set, each in a palette, or our own drawings.
 import fs from "node:fs";
 
 import { readTable } from "../table_file.mjs";
@@ -67,13 +67,15 @@ function palettes(root) {
   return named;
 }
 
-export function* icons(root) {
+/** The sprites of the table. A picture is a name of the icon set, or the path of one of our `drawings`. */
+export function* icons(root, drawings) {
   const pictures = JSON.parse(fs.readFileSync(`${root}/node_modules/@iconify-json/game-icons/icons.json`)).icons;
   const known = palettes(root);
   for (const row of readTable(`${root}/assets/art/sprites.tsv`).rows) {
     const { sprite, picture, palette } = row;
-    if (!pictures[picture] || !known.has(palette))
-      throw new Error(`sprites.tsv: ${sprite} asks for an unknown picture or palette: ${picture} ${palette}`);
-    for (const path of sprite.split(" ").filter(Boolean)) yield [path, drawing(pictures[picture], known.get(palette), row)];
+    let made = drawings.get(picture);
+    if (!made && pictures[picture] && known.has(palette)) made = drawing(pictures[picture], known.get(palette), row);
+    if (!made) throw new Error(`sprites.tsv: ${sprite} asks for an unknown picture or palette: ${picture} ${palette}`);
+    for (const path of sprite.split(" ").filter(Boolean)) yield [path, made];
   }
 }
