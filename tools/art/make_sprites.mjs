@@ -6,6 +6,7 @@ import { fileURLToPath } from "node:url";
 
 import { backdrops } from "./backdrops.mjs";
 import { characters } from "./characters.mjs";
+import { effects } from "./effects.mjs";
 import { figures } from "./figures.mjs";
 import { frames } from "./frames.mjs";
 import { halos } from "./halos.mjs";
@@ -13,7 +14,7 @@ import { icons } from "./icons.mjs";
 
 const root = path.join(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const output = process.argv[2];
-const drawings = [...frames(root), ...halos(), ...characters(), ...backdrops(), ...figures()];
+const drawings = [...frames(root), ...halos(), ...characters(), ...backdrops(), ...figures(), ...effects()];
 const sprites = [...drawings, ...icons(root, new Map(drawings))];
 
 const files = new Map();
