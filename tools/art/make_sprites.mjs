@@ -14,7 +14,7 @@ import { icons } from "./icons.mjs";
 
 const root = path.join(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const output = process.argv[2];
-const drawings = [...frames(root), ...halos(), ...characters(), ...backdrops(), ...figures(), ...effects()];
+const drawings = [...frames(root), ...halos(root), ...characters(), ...backdrops(), ...figures(), ...effects()];
 const sprites = [...drawings, ...icons(root, new Map(drawings))];
 
 const files = new Map();
