@@ -67,15 +67,18 @@ export function voice(buffer, { wave, from, to = from, start = 0, length, gain =
       write(i, band * 1.6);
     }
   } else if (wave === "pluck") {
-    // A plucked string: a burst of noise that rings in a delay line as long as one period.
-    const period = Math.max(2, Math.round(rate / from));
-    const line = Float32Array.from({ length: period }, () => random() * 2 - 1);
-    for (let i = 0, previous = 0; i < count; i++) {
-      const at = i % period;
-      const value = line[at];
-      line[at] = 0.498 * (value + previous);
-      previous = value;
-      write(i, value * 0.8);
+    // A plucked string: a burst of noise that rings in a delay line as long as one period. The line is read
+    // between samples, so that high notes stay in tune; the averaging of two samples adds half a sample to it.
+    const delay = Math.max(2, rate / from - 0.5);
+    const burst = Math.ceil(delay);
+    const string = new Float32Array(count);
+    const at = (t) => {
+      const i = Math.floor(t);
+      return i < 0 ? 0 : string[i] + (string[i + 1] - string[i]) * (t - i);
+    };
+    for (let i = 0; i < count; i++) {
+      string[i] = (i < burst ? random() * 2 - 1 : 0) + 0.498 * (at(i - delay) + at(i - delay - 1));
+      write(i, string[i] * 0.8);
     }
   } else if (wave === "bell") {
     // A struck bell: partials that are not quite in tune with one another, the higher ones dying first.

@@ -42,7 +42,10 @@ const RHYTHMS = [
   [0, 4, 6, 7, 8, 12],
 ];
 
-/** A melody of scale steps: phrases A B A' C, each answered, and the last coming home to the first note. */
+/**
+ * A melody of scale steps in phrases A B A' C; a longer one goes on with A higher, a new B, A' and C. The last
+ * phrase comes home to the first note.
+ */
 function melody(bars, random) {
   const phraseSteps = BARS_PER_PHRASE * STEPS_PER_BAR;
   const phrases = bars / BARS_PER_PHRASE;
@@ -58,11 +61,14 @@ function melody(bars, random) {
     return notes;
   };
   const a = make(pick([1, 4]));
-  const shapes = [a, make(pick([2, 3, 4])), a.map((note) => ({ ...note })), make(0)];
-  shapes[2].at(-1).step = pick([2, 3]);
-  shapes[2].at(-2).step = Math.max(0, shapes[2].at(-2).step - 1);
+  const answer = a.map((note) => ({ ...note }));
+  answer.at(-1).step = pick([2, 3]);
+  answer.at(-2).step = Math.max(0, answer.at(-2).step - 1);
+  const ending = make(0);
+  const higher = a.map((note) => ({ ...note, step: Math.min(7, note.step + 2) }));
+  const shapes = [a, make(pick([2, 3, 4])), answer, ending, higher, make(pick([1, 2, 4])), answer, ending];
   return Array.from({ length: phrases }, (_, p) => {
-    const shape = p === phrases - 1 ? shapes[3] : shapes[p % 4];
+    const shape = p === phrases - 1 ? ending : shapes[p % shapes.length];
     return shape.map((note) => ({ ...note, at: note.at + p * phraseSteps }));
   }).flat();
 }
