@@ -209,7 +209,9 @@ function abyss() {
   p.stars(120, 0, 640, "#c8b0f0");
   p.glow(360, 380, 260, 140, "#8a5ae0", 0.35);
   p.glow(360, 380, 90, 50, "#f0e0ff", 0.4);
-  for (const [x, y, scale] of [[120, 200, 0.7], [600, 260, 0.9], [300, 520, 0.5], [520, 470, 0.4]]) p.island(x, y, scale, "#1a1430", "#4a3a70");
+  p.rings(360, 380, 230, 5, "#c8a8ff");
+  for (const [x, y, scale] of [[120, 200, 0.7], [600, 260, 0.9], [300, 520, 0.5], [520, 470, 0.4]])
+    p.island(x, y, scale, "#1a1430", "#4a3a70");
   p.cloud(200, 330, 1.3, "#a890d0", 0.16);
   p.cloud(560, 420, -1.1, "#a890d0", 0.14);
   meltIntoGround(p, 580);
@@ -263,6 +265,9 @@ function worldMap() {
     p.mist(base + 20, MIST, 0.1);
   }
   p.river([404, 2050], [330, 2640], 110, "#6fb0b4");
+  // The way up, from the lowland to the heavens, along which the maps lie.
+  p.road([[250, 2560], [520, 2330], [200, 2120], [470, 1900], [180, 1700], [500, 1500], [230, 1320], [480, 1130],
+    [200, 950], [460, 780], [344, 240]], PAPER);
   p.cranes(300, 2130, 3, 0.55, PAPER);
   return p.finish();
 }

@@ -87,8 +87,10 @@ const CLASSES = [
   ["术士", { robe: "#4a3a80", inner: "#d8d0f0", sash: "#c9a557", accent: "#c9a557", hair: "crown", carries: "staff", glow: "#a365e0" }],
   ["刀客", { robe: "#7a2a26", inner: "#e8d8c0", sash: "#1a1a1a", accent: "#e8a33d", hair: "tied", carries: "blade", glow: "#e0523c" }],
   ["道士", { robe: "#5a6a72", inner: "#ece4d0", sash: "#2a3a40", accent: "#ece4d0", hair: "crown", carries: "whisk", glow: "#b5e0c8" }],
-  ["昭月", { robe: "#f0e6c8", inner: "#fff8ea", sash: "#dc6a93", accent: "#e8b04a", hair: "bun", carries: "orb", glow: "#f7e6a2", long: true }],
-  ["琉璃", { robe: "#7fcfd0", inner: "#eafafa", sash: "#2f97a3", accent: "#b4dcfa", hair: "bun", carries: "fan", glow: "#7fe8e0", long: true }],
+  ["昭月", { robe: "#f0e6c8", inner: "#fff8ea", sash: "#dc6a93", accent: "#e8b04a", hair: "bun", carries: "orb", glow: "#f7e6a2",
+    long: true }],
+  ["琉璃", { robe: "#7fcfd0", inner: "#eafafa", sash: "#2f97a3", accent: "#b4dcfa", hair: "bun", carries: "fan", glow: "#7fe8e0",
+    long: true }],
 ];
 
 /** Each class as "figure/NAME"; the sprite table gives them to the classes of the game. */

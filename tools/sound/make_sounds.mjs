@@ -15,7 +15,8 @@ const root = path.join(here, "../..");
 const output = process.argv[2];
 const stampFile = `${output}/made.json`;
 
-const code = ["synth.mjs", "effects.mjs", "tracks.mjs", "wav.mjs", "../art/noise.mjs"].map((file) => fs.readFileSync(`${here}/${file}`, "utf8"));
+const code = ["synth.mjs", "effects.mjs", "tracks.mjs", "wav.mjs", "../art/noise.mjs", "../table_file.mjs"].map((file) =>
+  fs.readFileSync(`${here}/${file}`, "utf8"));
 const fingerprint = (recipe) => crypto.createHash("sha256").update(JSON.stringify([recipe, code])).digest("hex");
 
 const sounds = [

@@ -41,7 +41,8 @@ const waves = {
  * One voice. `from` and `to` are its frequencies at the start and the end (a glide); `wobble` is a vibrato in
  * cycles a second; `crackle` breaks it into random bursts.
  */
-export function voice(buffer, { wave, from, to = from, start = 0, length, gain = 1, shape = "pluck", wobble = 0, crackle = false, seed = 1 }) {
+export function voice(buffer, settings) {
+  const { wave, from, to = from, start = 0, length, gain = 1, shape = "pluck", wobble = 0, crackle = false, seed = 1 } = settings;
   const { rate } = buffer;
   const count = Math.round(length * rate);
   const offset = Math.round(start * rate);

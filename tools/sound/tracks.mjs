@@ -99,7 +99,8 @@ function compose({ track, key, mode, bpm, bars, seed, voices }) {
   const lead = parts.has("flute") ? "flute" : "zheng";
   const tune = melody(barCount, random);
   for (const note of tune) INSTRUMENTS[lead](buffer, { ...note, hz: hz(note.step) }, eighth);
-  if (parts.has("bell")) for (const note of tune.filter((_, i) => i % 5 === 2)) INSTRUMENTS.bell(buffer, { ...note, hz: hz(note.step) }, eighth);
+  if (parts.has("bell"))
+    for (const note of tune.filter((_, i) => i % 5 === 2)) INSTRUMENTS.bell(buffer, { ...note, hz: hz(note.step) }, eighth);
 
   // Under the tune, a root for every bar: the first note, then the notes a fourth and a fifth from it.
   const roots = Array.from({ length: barCount }, (_, bar) => (bar === barCount - 1 || bar % 4 === 0 ? 0 : [0, 3, 2, 4][bar % 4]));
@@ -107,12 +108,17 @@ function compose({ track, key, mode, bpm, bars, seed, voices }) {
     const at = bar * STEPS_PER_BAR;
     if (parts.has("drone"))
       for (const [step, gain] of [[root, 0.16], [root + 3, 0.08]])
-        voice(buffer, { wave: "triangle", from: hz(step, -2), start: at * eighth, length: STEPS_PER_BAR * eighth * 1.15, gain, shape: "swell" });
+        voice(buffer, {
+          wave: "triangle", from: hz(step, -2), start: at * eighth, length: STEPS_PER_BAR * eighth * 1.15, gain, shape: "swell",
+        });
     if (parts.has("arp"))
       [0, 2, 3, 5, 4, 2].forEach((offset, i) =>
         INSTRUMENTS.zheng(buffer, { at: at + [0, 1, 2, 4, 5, 6][i], length: 2, hz: hz(root + offset, -1) }, eighth));
     if (parts.has("muyu"))
-      for (const beat of [0, 4, 6]) voice(buffer, { wave: "sine", from: 1100, to: 700, start: (at + beat) * eighth, length: 0.06, gain: beat ? 0.1 : 0.16 });
+      for (const beat of [0, 4, 6]) {
+        const start = (at + beat) * eighth;
+        voice(buffer, { wave: "sine", from: 1100, to: 700, start, length: 0.06, gain: beat ? 0.1 : 0.16 });
+      }
     if (parts.has("drum")) voice(buffer, { wave: "sine", from: 95, to: 50, start: at * eighth, length: 0.5, gain: 0.4 });
   });
 
