@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "data/records/item.h"
@@ -28,6 +29,14 @@ struct Wav {
            number(40, 4) == bytes.size() - 44 && number(40, 4) > 0;
   }
   double seconds() const { return (bytes.size() - 44) / 2.0 / number(24, 4); }
+  size_t count() const { return (bytes.size() - 44) / 2; }
+  double sample(size_t i) const { return static_cast<int16_t>(number(44 + 2 * i, 2)) / 32768.0; }
+  /// The mean step from one sample to the next.
+  double roughness() const {
+    double sum = 0;
+    for (size_t i = 1; i < count(); ++i) sum += std::abs(sample(i) - sample(i - 1));
+    return sum / static_cast<double>(count() - 1);
+  }
 
   std::string bytes;
 };
@@ -37,11 +46,18 @@ TEST(Assets, EveryEffectAndTrackIsMadeAndPlayable) {
     const Wav wav(Resources::sound_file("AudioClip/" + enum_name(effect)));
     EXPECT_TRUE(wav.playable()) << enum_name(effect);
     EXPECT_LT(wav.seconds(), 3) << enum_name(effect);
+    // It starts and ends in silence, so that it does not click.
+    if (!wav.playable()) continue;
+    EXPECT_LT(std::abs(wav.sample(0)), 0.01) << enum_name(effect);
+    EXPECT_LT(std::abs(wav.sample(wav.count() - 1)), 0.01) << enum_name(effect);
   }
   for (const BGMenum track : enum_values<BGMenum>()) {
     const Wav wav(Resources::sound_file("AudioClip/BGM/" + enum_name(track)));
     EXPECT_TRUE(wav.playable()) << enum_name(track);
     EXPECT_GT(wav.seconds(), 15) << enum_name(track);
+    // It loops without a seam: its end leads into its start as smoothly as any two samples follow each other.
+    if (!wav.playable()) continue;
+    EXPECT_LT(std::abs(wav.sample(0) - wav.sample(wav.count() - 1)), 3 * wav.roughness()) << enum_name(track);
   }
 }
 
