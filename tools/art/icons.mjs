@@ -67,15 +67,22 @@ function palettes(root) {
   return named;
 }
 
-/** The sprites of the table. A picture is a name of the icon set, or the path of one of our `drawings`. */
+/**
+ * The sprites of the table. A picture is a name of the icon set, or the path of one of our `drawings` or of a
+ * sprite on an earlier row.
+ */
 export function* icons(root, drawings) {
   const pictures = JSON.parse(fs.readFileSync(`${root}/node_modules/@iconify-json/game-icons/icons.json`)).icons;
   const known = palettes(root);
+  const made = new Map(drawings);
   for (const row of readTable(`${root}/assets/art/sprites.tsv`).rows) {
     const { sprite, picture, palette } = row;
-    let made = drawings.get(picture);
-    if (!made && pictures[picture] && known.has(palette)) made = drawing(pictures[picture], known.get(palette), row);
-    if (!made) throw new Error(`sprites.tsv: ${sprite} asks for an unknown picture or palette: ${picture} ${palette}`);
-    for (const path of sprite.split(" ").filter(Boolean)) yield [path, made];
+    let drawn = made.get(picture);
+    if (!drawn && pictures[picture] && known.has(palette)) drawn = drawing(pictures[picture], known.get(palette), row);
+    if (!drawn) throw new Error(`sprites.tsv: ${sprite} asks for an unknown picture or palette: ${picture} ${palette}`);
+    for (const path of sprite.split(" ").filter(Boolean)) {
+      made.set(path, drawn);
+      yield [path, drawn];
+    }
   }
 }
