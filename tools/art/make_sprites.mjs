@@ -20,6 +20,7 @@ const sprites = [...drawings, ...icons(root, new Map(drawings))];
 const files = new Map();
 for (const [sprite, drawing] of sprites) {
   const file = path.join(output, `${sprite}.svg`);
+  if (sprite.split("/").includes("..") || path.isAbsolute(sprite)) throw new Error(`sprites.tsv: ${sprite} leaves the sprites`);
   if (files.has(file)) console.warn(`sprites.tsv: ${sprite} is named twice`);
   files.set(file, drawing);
 }
