@@ -1,6 +1,6 @@
 // Makes every sound effect and track as a WAV file at its resource path: effects "AudioClip/NAME", tracks
 // "AudioClip/BGM/NAME". A sound whose recipe and synthesiser are unchanged since it was made is kept; the others
-// are made side by side, by as many helpers as there are cores.
+// are made side by side, by as many workers as there are cores.
 // Usage: make_sounds.mjs OUTPUT_FOLDER
 import crypto from "node:crypto";
 import fs from "node:fs";
@@ -28,7 +28,7 @@ const makers = {
 };
 
 if (!isMainThread) {
-  // A helper: makes the sounds it is handed, one after another.
+  // A worker: makes the sounds it is handed, one after another.
   parentPort.on("message", ({ kind, row, file }) => {
     fs.mkdirSync(path.dirname(file), { recursive: true });
     fs.writeFileSync(file, makers[kind](row));
@@ -55,22 +55,22 @@ if (!isMainThread) {
   }
   for (const sound of Object.keys(previous)) if (!made[sound]) fs.rmSync(`${output}/${sound}.wav`, { force: true });
 
-  // The tracks take longest, so they go first, each helper taking the next sound when it is done.
+  // The tracks take longest, so they go first, each worker taking the next sound when it is done.
   work.sort((a, b) => (a.kind === b.kind ? 0 : a.kind === "track" ? -1 : 1));
-  const helpers = Math.min(work.length, os.availableParallelism());
+  const workers = Math.min(work.length, os.availableParallelism());
   let finished = 0;
-  for (let i = 0; i < helpers; i++) {
-    const helper = new Worker(fileURLToPath(import.meta.url), { argv: process.argv.slice(2) });
-    const next = () => (work.length ? helper.postMessage(work.shift()) : helper.terminate());
-    helper.on("message", next);
-    helper.on("error", (error) => {
+  for (let i = 0; i < workers; i++) {
+    const worker = new Worker(fileURLToPath(import.meta.url), { argv: process.argv.slice(2) });
+    const next = () => (work.length ? worker.postMessage(work.shift()) : worker.terminate());
+    worker.on("message", next);
+    worker.on("error", (error) => {
       console.error(error.message);
       process.exit(1);
     });
-    helper.on("exit", () => {
-      if (++finished === helpers) fs.writeFileSync(stampFile, JSON.stringify(made, null, 1));
+    worker.on("exit", () => {
+      if (++finished === workers) fs.writeFileSync(stampFile, JSON.stringify(made, null, 1));
     });
     next();
   }
-  if (!helpers) fs.writeFileSync(stampFile, JSON.stringify(made, null, 1));
+  if (!workers) fs.writeFileSync(stampFile, JSON.stringify(made, null, 1));
 }
