@@ -13,4 +13,18 @@ add_custom_command(
   COMMENT "Making sprites"
   VERBATIM)
 
-add_custom_target(assets DEPENDS ${YUNXU_SHARE}/sprites.made)
+file(GLOB_RECURSE sound_recipes CONFIGURE_DEPENDS assets/sound/* tools/sound/* tools/art/noise.mjs tools/table_file.mjs)
+add_custom_command(
+  OUTPUT ${YUNXU_SHARE}/sounds.made
+  COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/tools/sound/make_sounds.mjs ${YUNXU_SHARE}/made/sounds
+  COMMAND ${CMAKE_COMMAND} -E touch ${YUNXU_SHARE}/sounds.made
+  DEPENDS ${sound_recipes}
+  COMMENT "Making sounds"
+  VERBATIM)
+
+add_custom_target(assets DEPENDS ${YUNXU_SHARE}/sprites.made ${YUNXU_SHARE}/sounds.made)
+
+# tools/art/contact_sheet draws every sprite into one picture. It is built only when asked for.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Svg)
+add_executable(contact_sheet EXCLUDE_FROM_ALL tools/art/contact_sheet.cpp)
+target_link_libraries(contact_sheet PRIVATE Qt6::Gui Qt6::Svg)

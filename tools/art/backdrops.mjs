@@ -85,6 +85,139 @@ function smallWorld() {
   return p.finish();
 }
 
+/** Yellow earth at dusk: dunes and mesas under a low sun. */
+function earth() {
+  const p = new Painter(720, 640, 31);
+  const dust = "#e0c08a";
+  p.wash(0, 640, [[0, GROUND], [0.45, "#5a4429"], [0.75, "#7a5a32"], [1, "#3a2c1c"]]);
+  p.stars(30, 0, 160);
+  p.moon(180, 300, 54, "#f4c67a");
+  p.cloud(250, 265, 1.2, dust, 0.2);
+  p.ridge(380, [[480, 120, 34], [560, 118, 30], [640, 70, 40]], "#4a3522", "#6b4e2e");
+  p.mist(380, dust, 0.14);
+  p.hills(455, 4, 60, "#3a2a1a", "#5d4428");
+  p.pagoda(520, 418, 0.6, 3, "#2e2114");
+  p.mist(460, dust, 0.16);
+  p.hills(530, 3, 50, "#22190f", "#3e2d1b");
+  const near = p.ridge(590, [[120, 50, 160], [600, 40, 140]], NEAR_INK, "#16110b");
+  p.pines(near, [60, 660], 0.7, NEAR_INK);
+  meltIntoGround(p, 560);
+  return p.finish();
+}
+
+/** Burning crags: sharp black peaks against a red sky, embers rising from a glow below. */
+function fire() {
+  const p = new Painter(720, 640, 37);
+  p.wash(0, 640, [[0, "#120c10"], [0.4, "#3d1a18"], [0.75, "#6a2a1c"], [1, "#2a1210"]]);
+  p.stars(60, 0, 520, "#ffb070");
+  p.moon(560, 160, 40, "#ff9a6a");
+  p.cloud(200, 140, 1.3, "#b06050", 0.2);
+  p.ridge(360, [[90, 150, 26], [200, 110, 22], [330, 175, 24], [470, 120, 20], [640, 160, 28]], "#2a1414", "#5a2a20");
+  p.glow(360, 420, 420, 70, "#ff7040", 0.35);
+  p.mist(400, "#ff8a5a", 0.12);
+  const middle = p.ridge(470, [[40, 120, 30], [250, 70, 26], [520, 100, 24], [700, 130, 30]], "#1a0c0c", "#3d1a16");
+  p.pagoda(250, middle(250) + 4, 0.55, 3, "#120808");
+  p.glow(360, 560, 460, 60, "#ff5a2a", 0.3);
+  p.ridge(580, [[100, 60, 90], [620, 70, 110]], NEAR_INK, "#140a0a");
+  p.stars(30, 380, 600, "#ffd08a");
+  meltIntoGround(p, 560);
+  return p.finish();
+}
+
+/** Snow peaks over a still lake under the moon. */
+function water() {
+  const p = new Painter(720, 640, 41);
+  const frost = "#c8e0f0";
+  p.wash(0, 640, [[0, GROUND], [0.4, "#22405a"], [0.7, "#2c5470"], [1, "#16303e"]]);
+  p.stars(90, 0, 260);
+  p.moon(150, 170, 46, "#e8f2f8");
+  p.cloud(180, 205, 1, frost, 0.25);
+  p.ridge(360, [[250, 190, 70], [420, 150, 60], [600, 120, 70]], "#dce8f0", "#3c6480");
+  p.mist(360, frost, 0.18);
+  p.ridge(420, [[60, 100, 60], [690, 90, 70]], "#1c3448", "#2e5068");
+  p.wash(420, 640, [[0, "#5a8aa8", 0], [0.1, "#5a8aa8", 0.5], [1, "#102430"]]);
+  p.ripples(150, 440, 60, 14, "#e8f2f8");
+  p.ripples(400, 470, 120, 10, frost);
+  p.mist(440, frost, 0.16);
+  const shore = p.ridge(590, [[40, 70, 120], [680, 60, 120]], NEAR_INK, "#0e1e26");
+  p.pagoda(620, shore(620), 1.2, 1, NEAR_INK);
+  p.pines(shore, [30, 90, 700], 1, NEAR_INK);
+  meltIntoGround(p, 570);
+  return p.finish();
+}
+
+/** Green hills thick with pines, a waterfall and cranes. */
+function wood() {
+  const p = new Painter(720, 640, 47);
+  const leaf = "#b8e0b0";
+  p.wash(0, 640, [[0, GROUND], [0.45, "#24483a"], [1, "#142a22"]]);
+  p.stars(40, 0, 200, "#e0f5c8");
+  p.moon(520, 150, 38, "#f0e8b8");
+  p.cranes(300, 180, 4, 0.6, PAPER);
+  p.ridge(350, [[100, 140, 60], [300, 100, 55], [520, 150, 60], [690, 110, 50]], "#21433a", "#34604e");
+  p.mist(350, leaf, 0.14);
+  const middle = p.ridge(440, [[80, 150, 70], [330, 70, 60], [600, 120, 70]], "#18342c", "#2a5244");
+  p.waterfall(92, 300, 440, "#d8f0e4");
+  p.pines(middle, [30, 150, 200, 250, 300, 380, 450, 520, 560, 640, 690], 0.45, "#11281f");
+  p.mist(445, leaf, 0.16);
+  const near = p.ridge(585, [[30, 90, 120], [690, 80, 130]], NEAR_INK, "#0e1e18");
+  p.pines(near, [20, 80, 640, 700], 1.2, NEAR_INK);
+  meltIntoGround(p, 560);
+  return p.finish();
+}
+
+/** The heavens: golden pavilions on floating islands above a sea of cloud. */
+function metal() {
+  const p = new Painter(720, 640, 53);
+  const gold = "#f0d890";
+  p.wash(0, 640, [[0, "#12122a"], [0.45, "#3a3262"], [0.75, "#6a5a7a"], [1, "#2a2440"]]);
+  p.stars(110, 0, 300);
+  p.glow(360, 220, 300, 160, gold, 0.3);
+  p.island(360, 240, 1.6, "#2a2650", "#8a7aa8");
+  for (const [x, storeys] of [[300, 2], [420, 2], [360, 4]]) p.pagoda(x, 232, 0.9, storeys, "#221e44");
+  for (const [x, y, scale] of [[110, 320, 0.8], [610, 290, 0.9]]) {
+    p.island(x, y, scale, "#2a2650", "#7a6a98");
+    p.pagoda(x, y - 6, scale * 0.7, 2, "#221e44");
+  }
+  p.cranes(600, 170, 3, 0.6, PAPER);
+  for (const i of range(8)) p.cloud((i * 97) % 720, 420 + (i % 3) * 30, (i % 2 ? -1 : 1) * p.between(1.2, 1.8), "#e6d8f0", 0.3);
+  p.mist(470, "#e6d8f0", 0.2);
+  p.mist(540, "#e6d8f0", 0.16);
+  meltIntoGround(p, 560);
+  return p.finish();
+}
+
+/** The trial tower: a tall pagoda on a crag, lit windows rising into the night. */
+function tower() {
+  const p = new Painter(720, 640, 59);
+  p.wash(0, 640, [[0, GROUND], [0.5, "#263a4e"], [1, "#16242e"]]);
+  p.stars(80, 0, 300);
+  p.moon(580, 120, 36);
+  p.glow(360, 260, 160, 240, "#f0c870", 0.16);
+  const crag = p.ridge(520, [[360, 120, 90]], "#16242e", "#2a4054");
+  p.pagoda(360, crag(360) + 6, 1.5, 9, "#101a22");
+  p.mist(470, MIST, 0.14);
+  p.ridge(590, [[60, 70, 120], [680, 60, 120]], NEAR_INK, "#0e1a20");
+  meltIntoGround(p, 560);
+  return p.finish();
+}
+
+/** The endless abyss: rocks drifting over a violet deep. */
+function abyss() {
+  const p = new Painter(720, 640, 61);
+  p.wash(0, 640, [[0, "#0a0a16"], [0.5, "#241a3c"], [0.8, "#120c22"], [1, GROUND]]);
+  p.stars(120, 0, 640, "#c8b0f0");
+  p.glow(360, 380, 260, 140, "#8a5ae0", 0.35);
+  p.glow(360, 380, 90, 50, "#f0e0ff", 0.4);
+  p.rings(360, 380, 230, 5, "#c8a8ff");
+  for (const [x, y, scale] of [[120, 200, 0.7], [600, 260, 0.9], [300, 520, 0.5], [520, 470, 0.4]])
+    p.island(x, y, scale, "#1a1430", "#4a3a70");
+  p.cloud(200, 330, 1.3, "#a890d0", 0.16);
+  p.cloud(560, 420, -1.1, "#a890d0", 0.14);
+  meltIntoGround(p, 580);
+  return p.finish();
+}
+
 /** From the top down: the heavens, snow peaks, burning crags, desert, forest and the river lowland. */
 function worldMap() {
   const p = new Painter(688, 2600, 42);
@@ -132,6 +265,9 @@ function worldMap() {
     p.mist(base + 20, MIST, 0.1);
   }
   p.river([404, 2050], [330, 2640], 110, "#6fb0b4");
+  // The way up, from the lowland to the heavens, along which the maps lie.
+  p.road([[250, 2560], [520, 2330], [200, 2120], [470, 1900], [180, 1700], [500, 1500], [230, 1320], [480, 1130],
+    [200, 950], [460, 780], [344, 240]], PAPER);
   p.cranes(300, 2130, 3, 0.55, PAPER);
   return p.finish();
 }
@@ -141,4 +277,12 @@ export const backdrops = () => [
   ["backdrop/title", title()],
   ["backdrop/small_world", smallWorld()],
   ["backdrop/world_map", worldMap()],
+  // One for each element of the maps, and the two challenges.
+  ["backdrop/土", earth()],
+  ["backdrop/火", fire()],
+  ["backdrop/水", water()],
+  ["backdrop/木", wood()],
+  ["backdrop/金", metal()],
+  ["backdrop/tower", tower()],
+  ["backdrop/abyss", abyss()],
 ];

@@ -1,6 +1,8 @@
-// The halos of the five elements. A hero wears five, each turned 15 degrees further and mostly transparent, so
-// each has five emblems 72 degrees apart and a ring of its own radius: together they close into one wreath.
-import { around, mix, placed, radial, svg } from "./svg.mjs";
+// The halos of the five elements, and those of the qualities. A hero wears five element halos, each turned 15
+// degrees further and mostly transparent, so each has five emblems 72 degrees apart and a ring of its own radius:
+// together they close into one wreath.
+import { qualityColors } from "./theme.mjs";
+import { around, glint, mix, placed, radial, range, svg } from "./svg.mjs";
 
 const ELEMENTS = [
   { name: "土", color: "#f0b060", emblem: "M-27 20L-14-8-8 2 2-26 14 0 18-6 27 20Z" },
@@ -23,4 +25,22 @@ function halo({ color, emblem }, index) {
         `<path d="M-92-233A250 250 0 0 1 92-233A275 275 0 0 0-92-233Z" fill="${color}"/>`)}</g>`));
 }
 
-export const halos = () => ELEMENTS.map((element, i) => [`Prefabs/halo/halo_${i + 1}`, halo(element, i)]);
+/** The light behind a figure or an item of a quality: a ring that gains a star for every step of quality. */
+function qualityHalo(color, quality) {
+  const bright = mix(color, "#ffffff", 0.35);
+  return svg(512, 512,
+    radial("glow", [[0, color, 0.28], [0.62, color, 0.2], [0.74, bright, 0.5], [0.8, color, 0.12], [1, color, 0]]),
+    placed(256, 256, 1,
+      '<circle r="256" fill="url(#glow)"/>' +
+      `<circle r="190" fill="none" stroke="${bright}" stroke-width="3" stroke-opacity=".8"/>` +
+      `<circle r="172" fill="none" stroke="${color}" stroke-width="1.5" stroke-dasharray="4 10" stroke-opacity=".7"/>` +
+      range(quality).map((i) => {
+        const angle = (2 * Math.PI * i) / quality - Math.PI / 2;
+        return glint(190 * Math.cos(angle), 190 * Math.sin(angle), 14 + quality, bright);
+      }).join("")));
+}
+
+export const halos = (root) => [
+  ...ELEMENTS.map((element, i) => [`Prefabs/halo/halo_${i + 1}`, halo(element, i)]),
+  ...qualityColors(root).slice(1).map((color, i) => [`halo/${i + 1}`, qualityHalo(color, i + 1)]),
+];
