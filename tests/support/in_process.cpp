@@ -39,7 +39,10 @@ bool DataTest::load(const std::string& uid, int zone) {
 
 bool DataTest::save() { return notify(NotiList::Execute_Write, &SumSave::wirtes); }
 
-ScriptedDraws::ScriptedDraws(std::initializer_list<int64_t> values) : values_(values) {
+ScriptedDraws::ScriptedDraws(std::initializer_list<int64_t> values)
+    : ScriptedDraws(std::vector<int64_t>(values)) {}
+
+ScriptedDraws::ScriptedDraws(const std::vector<int64_t>& values) : values_(values.begin(), values.end()) {
   Random::replace([this](int64_t low, int64_t high) {
     if (values_.empty()) throw std::logic_error(fmt::format("an unscripted draw from [{}, {})", low, high));
     const int64_t value = values_.front();

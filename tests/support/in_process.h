@@ -47,6 +47,7 @@ class DataTest : public WithDatabase, public SceneTest {
 class ScriptedDraws {
  public:
   ScriptedDraws(std::initializer_list<int64_t> values);
+  explicit ScriptedDraws(const std::vector<int64_t>& values);
   /// Fails the test when values are left over.
   ~ScriptedDraws();
 
