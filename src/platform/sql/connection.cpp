@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <future>
@@ -26,6 +27,8 @@ constexpr unsigned timeout_seconds = 2;
 constexpr auto slow_failure = 1s;
 /// How long the game waits for a server known to hang.
 constexpr auto short_wait = 15ms;
+/// How many prepared statements a connection keeps. The server limits how many its clients keep together.
+constexpr std::size_t kept_statements = 32;
 
 // Strict mode refuses what does not fit instead of cutting it. Lock waits end before the read times out, and
 // READ COMMITTED takes no gap locks, which clients making their first rows would deadlock on.
@@ -140,9 +143,16 @@ const std::string& Row::operator[](std::string_view column) const {
 }
 
 struct Connection::Link {
+  struct Kept {
+    Statement statement;
+    std::uint64_t last_use = 0;
+  };
+
   Settings settings;
   Handle handle{nullptr, &mysql_close};
-  std::unordered_map<std::string, Statement> statements;
+  /// The statements used most recently, by their text.
+  std::unordered_map<std::string, Kept> statements;
+  std::uint64_t uses = 0;
   std::future<Handle> attempt;
   bool server_hangs = false;
   std::optional<DateTime> clock_sent;
@@ -164,6 +174,22 @@ struct Connection::Link {
   MYSQL* mysql() const {
     if (!handle) throw Error(Error::Kind::unreachable, "the connection to the database was lost");
     return handle.get();
+  }
+
+  /// The kept statement of a text, made when there is none, and the least recently used one closed to make
+  /// room.
+  std::unordered_map<std::string, Kept>::iterator keep(const std::string& statement) {
+    if (const auto kept = statements.find(statement); kept != statements.end()) {
+      kept->second.last_use = ++uses;
+      return kept;
+    }
+    if (statements.size() >= kept_statements) {
+      statements.erase(
+          std::ranges::min_element(statements, {}, [](const auto& entry) { return entry.second.last_use; }));
+    }
+    Statement made(mysql_stmt_init(mysql()), &mysql_stmt_close);
+    if (!made) throw std::bad_alloc();
+    return statements.emplace(statement, Kept{std::move(made), ++uses}).first;
   }
 
   [[noreturn]] void fail(unsigned code, const std::string& message, Stopwatch::time_point started) {
@@ -225,13 +251,9 @@ void Connection::open(bool patient) {
 
 Result Connection::execute(const std::string& statement, const Texts& values) {
   const auto started = Stopwatch::now();
-  MYSQL* mysql = link_->mysql();
-  auto kept = link_->statements.find(statement);
-  const bool fresh = kept == link_->statements.end();
-  if (fresh)
-    kept = link_->statements.emplace(statement, Statement(mysql_stmt_init(mysql), &mysql_stmt_close)).first;
-  MYSQL_STMT* prepared = kept->second.get();
-  if (!prepared) throw std::bad_alloc();
+  const bool fresh = !link_->statements.contains(statement);
+  const auto kept = link_->keep(statement);
+  MYSQL_STMT* prepared = kept->second.statement.get();
 
   std::vector<MYSQL_BIND> binds(values.size());
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -241,7 +263,13 @@ Result Connection::execute(const std::string& statement, const Texts& values) {
   }
 
   Result result;
-  const bool ready = !fresh || mysql_stmt_prepare(prepared, statement.data(), statement.size()) == 0;
+  const auto prepare = [&] { return mysql_stmt_prepare(prepared, statement.data(), statement.size()) == 0; };
+  bool ready = !fresh || prepare();
+  if (!ready && mysql_stmt_errno(prepared) == ER_MAX_PREPARED_STMT_COUNT_REACHED) {
+    // Other clients fill the server's room for statements: this connection keeps none but the one it needs.
+    std::erase_if(link_->statements, [&](const auto& entry) { return entry.first != statement; });
+    ready = prepare();
+  }
   if (ready && mysql_stmt_param_count(prepared) != values.size())
     throw std::logic_error("wrong number of values for " + statement);
   if (ready && (binds.empty() || !mysql_stmt_bind_param(prepared, binds.data())) &&
