@@ -182,6 +182,14 @@ int fork_client(const TestDatabase& db, const std::string& uid,
   _exit(0);
 }
 
+TEST(Clients, ServerTimeIsReadOnTheDevicesWallClock) {
+  const TestDatabase db;
+  setenv("TZ", "CST-8", 1);  // Eight hours ahead of the server, as a player in China of a server in UTC.
+  tzset();
+  MysqlDbAccess session({.socket = db.folder() + "/socket", .user = "yunxu"});
+  EXPECT_LE(std::abs(session.QueryTime().seconds() - Clock::now().seconds()), 60);
+}
+
 TEST(Clients, KilledInMidBatchLeavesNoneOfIt) {
   const TestDatabase db;
   db.sql(small_content);

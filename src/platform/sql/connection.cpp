@@ -39,6 +39,16 @@ constexpr const char* session_setup[] = {
 
 const char* or_null(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
 
+/// The server gives and takes dates on the device's wall clock, which the game's own dates follow.
+std::string device_time_zone() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const long offset = local.tm_gmtoff / 60;
+  return fmt::format("SET SESSION time_zone = '{}{:02}:{:02}'", offset < 0 ? '-' : '+',
+                     std::labs(offset) / 60, std::labs(offset) % 60);
+}
+
 Handle connect(const Settings& settings) {
   Handle handle(mysql_init(nullptr), &mysql_close);
   if (!handle) throw std::bad_alloc();
@@ -49,6 +59,7 @@ Handle connect(const Settings& settings) {
   mysql_options(mysql, MYSQL_OPT_LOCAL_INFILE, &never);
   mysql_options(mysql, MYSQL_SET_CHARSET_NAME, "utf8mb4");
   for (const char* statement : session_setup) mysql_options(mysql, MYSQL_INIT_COMMAND, statement);
+  mysql_options(mysql, MYSQL_INIT_COMMAND, device_time_zone().c_str());
 
   const std::pair<mysql_option, const std::string&> tls[] = {{MYSQL_OPT_SSL_CA, settings.tls_ca},
                                                              {MYSQL_OPT_SSL_CAPATH, settings.tls_capath},
