@@ -27,6 +27,8 @@ constexpr unsigned timeout_seconds = 2;
 constexpr auto slow_failure = 1s;
 /// How long the game waits for a server known to hang.
 constexpr auto short_wait = 15ms;
+/// How long the game waits for a connection at most; an attempt that takes longer goes on in the background.
+constexpr auto longest_wait = std::chrono::seconds(timeout_seconds) + 500ms;
 /// How many prepared statements a connection keeps. The server limits how many its clients keep together.
 constexpr std::size_t kept_statements = 32;
 
@@ -230,10 +232,12 @@ struct Connection::Link {
     if (!alive()) {
       const auto started = Stopwatch::now();
       if (!attempt.valid()) attempt = std::async(std::launch::async, connect, settings);
-      if (server_hangs && !patient && attempt.wait_for(short_wait) != std::future_status::ready) {
+      // Looking up the server's name is not bounded by the connector's own timeout.
+      if (attempt.wait_for(server_hangs && !patient ? short_wait : longest_wait) !=
+          std::future_status::ready) {
+        server_hangs = true;
         throw Error(Error::Kind::unreachable, "the database does not answer");
       }
-      attempt.wait();
       server_hangs |= Stopwatch::now() - started >= slow_failure;
       handle = attempt.get();
     }
