@@ -1,5 +1,8 @@
 -- The rights that a client uses, and no others. Make the user first, and run this in the game's database:
 --   CREATE USER 'yunxu'@'%' IDENTIFIED BY '...';
+-- Running it again takes away whatever else the user was given.
+
+REVOKE ALL PRIVILEGES, GRANT OPTION FROM 'yunxu'@'%';
 
 GRANT SELECT ON `db_monster` TO 'yunxu'@'%';
 GRANT SELECT ON `db_stditems` TO 'yunxu'@'%';

@@ -79,6 +79,23 @@ TEST_F(Saves, ConnectionLostInMidBatchKeepsTheWholeBatch) {
   EXPECT_THAT(SumSave::wirtes.entries, IsEmpty());
 }
 
+TEST_F(Saves, ServerThatKeepsFewStatementsStillTakesEverything) {
+  // The server's limit counts the statements that every client keeps, so each keeps only a few.
+  ASSERT_TRUE(load() && save());
+  EXPECT_LE(
+      parse<int>(db.sql("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME "
+                        "= 'PREPARED_STMT_COUNT'")),
+      32);
+  db.sql("SET GLOBAL max_prepared_stmt_count = 12");
+  ASSERT_TRUE(load("新人") && save());
+  buy_a_level();
+  ASSERT_TRUE(save());
+  EXPECT_EQ(
+      db.sql("SELECT LEFT(value, 4), hero_lv FROM mo_user JOIN mo_user_hero USING (uid) WHERE uid = '新人'; "
+             "SELECT COUNT(*) FROM mo_user_collect WHERE uid = '新人'"),
+      "9900\t2\n1");
+}
+
 TEST_F(Saves, RefusedStatementHoldsBackItsBatchOnlyForAWhile) {
   ASSERT_TRUE(load() && save());
   db.sql("CREATE TRIGGER refuse BEFORE INSERT ON mo_user_world FOR EACH ROW SIGNAL SQLSTATE '45000'");
@@ -163,6 +180,14 @@ int fork_client(const TestDatabase& db, const std::string& uid,
     _exit(1);
   }
   _exit(0);
+}
+
+TEST(Clients, ServerTimeIsReadOnTheDevicesWallClock) {
+  const TestDatabase db;
+  setenv("TZ", "CST-8", 1);  // Eight hours ahead of the server, as a player in China of a server in UTC.
+  tzset();
+  MysqlDbAccess session({.socket = db.folder() + "/socket", .user = "yunxu"});
+  EXPECT_LE(std::abs(session.QueryTime().seconds() - Clock::now().seconds()), 60);
 }
 
 TEST(Clients, KilledInMidBatchLeavesNoneOfIt) {

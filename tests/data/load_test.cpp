@@ -168,6 +168,11 @@ TEST_F(Saves, SecondLoginInheritsNothingAndSavesTheFirstCharacter) {
 }
 
 TEST_F(Saves, ConfigurationLoadsWholeOrNotAtAll) {
+  // Until a load is whole, the login screen asks again.
+  db.sql("RENAME TABLE db_dec TO away");
+  EXPECT_FALSE(notify(NotiList::Read_Instace) || SumSave::configured);
+  EXPECT_THAT(SumSave::db_heros, IsEmpty());
+  db.sql("RENAME TABLE away TO db_dec");
   for (int i = 0; i < 2; ++i) ASSERT_TRUE(notify(NotiList::Read_Instace));
   EXPECT_EQ(SumSave::base_setting.size() + SumSave::base_settin_uint.size(), 5u);
   EXPECT_EQ(SumSave::db_skills[0].skill_cd, 1.5f);
@@ -185,9 +190,10 @@ TEST_F(Saves, ConfigurationLoadsWholeOrNotAtAll) {
   const db_pet_vo* const fox = SumSave::db_pet_dic.at("灵狐");
   for (const auto& [spoil, mend, message] : faults) {
     db.sql(spoil);
-    EXPECT_FALSE(load() || SumSave::configured);
+    EXPECT_FALSE(load());
     EXPECT_THAT(news().log, Contains(HasSubstr(message)));
     // What was loaded before stays whole, and where it was.
+    EXPECT_TRUE(SumSave::configured);
     EXPECT_EQ(SumSave::db_pet_dic.at("灵狐"), fox);
     EXPECT_EQ(SumSave::base_setting.size() + SumSave::db_skills.size(), 5u);
     db.sql(mend);

@@ -60,10 +60,9 @@ Record MySql_Proxy::read_last_row(Table table) {
 
 void MySql_Proxy::Read_Instace() {
   with_open_session([this] {
-    SumSave::configured = false;
     QueryTime();
     // A load that fails puts the previous configuration back whole, so that nothing that points into it
-    // dangles and no table is left half replaced.
+    // dangles and no table is left half replaced; what was configured stays so.
     auto previous = std::apply([](auto&... field) { return std::make_tuple(std::exchange(field, {})...); },
                                configuration());
     try {

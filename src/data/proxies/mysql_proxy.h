@@ -10,7 +10,8 @@ class MySql_Proxy : public Base_Proxy {
   static constexpr const char* NAME = "MySql_Proxy";
   MySql_Proxy() : Base_Proxy(NAME) {}
 
-  /// Reads the server's time and all 27 tables. SumSave::configured says whether every one of them loaded.
+  /// Reads the server's time and all 27 tables. SumSave::configured says whether every one of them loaded;
+  /// a load that fails changes nothing.
   void Read_Instace();
 
  private:

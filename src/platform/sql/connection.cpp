@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <future>
@@ -26,6 +27,10 @@ constexpr unsigned timeout_seconds = 2;
 constexpr auto slow_failure = 1s;
 /// How long the game waits for a server known to hang.
 constexpr auto short_wait = 15ms;
+/// How long the game waits for a connection at most; an attempt that takes longer goes on in the background.
+constexpr auto longest_wait = std::chrono::seconds(timeout_seconds) + 500ms;
+/// How many prepared statements a connection keeps. The server limits how many its clients keep together.
+constexpr std::size_t kept_statements = 32;
 
 // Strict mode refuses what does not fit instead of cutting it. Lock waits end before the read times out, and
 // READ COMMITTED takes no gap locks, which clients making their first rows would deadlock on.
@@ -35,6 +40,16 @@ constexpr const char* session_setup[] = {
 };
 
 const char* or_null(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
+
+/// The server gives and takes dates on the device's wall clock, which the game's own dates follow.
+std::string device_time_zone() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const long offset = local.tm_gmtoff / 60;
+  return fmt::format("SET SESSION time_zone = '{}{:02}:{:02}'", offset < 0 ? '-' : '+',
+                     std::labs(offset) / 60, std::labs(offset) % 60);
+}
 
 Handle connect(const Settings& settings) {
   Handle handle(mysql_init(nullptr), &mysql_close);
@@ -46,6 +61,7 @@ Handle connect(const Settings& settings) {
   mysql_options(mysql, MYSQL_OPT_LOCAL_INFILE, &never);
   mysql_options(mysql, MYSQL_SET_CHARSET_NAME, "utf8mb4");
   for (const char* statement : session_setup) mysql_options(mysql, MYSQL_INIT_COMMAND, statement);
+  mysql_options(mysql, MYSQL_INIT_COMMAND, device_time_zone().c_str());
 
   const std::pair<mysql_option, const std::string&> tls[] = {{MYSQL_OPT_SSL_CA, settings.tls_ca},
                                                              {MYSQL_OPT_SSL_CAPATH, settings.tls_capath},
@@ -140,9 +156,16 @@ const std::string& Row::operator[](std::string_view column) const {
 }
 
 struct Connection::Link {
+  struct Kept {
+    Statement statement;
+    std::uint64_t last_use = 0;
+  };
+
   Settings settings;
   Handle handle{nullptr, &mysql_close};
-  std::unordered_map<std::string, Statement> statements;
+  /// The statements used most recently, by their text.
+  std::unordered_map<std::string, Kept> statements;
+  std::uint64_t uses = 0;
   std::future<Handle> attempt;
   bool server_hangs = false;
   std::optional<DateTime> clock_sent;
@@ -164,6 +187,22 @@ struct Connection::Link {
   MYSQL* mysql() const {
     if (!handle) throw Error(Error::Kind::unreachable, "the connection to the database was lost");
     return handle.get();
+  }
+
+  /// The kept statement of a text, made when there is none, and the least recently used one closed to make
+  /// room.
+  std::unordered_map<std::string, Kept>::iterator keep(const std::string& statement) {
+    if (const auto kept = statements.find(statement); kept != statements.end()) {
+      kept->second.last_use = ++uses;
+      return kept;
+    }
+    if (statements.size() >= kept_statements) {
+      statements.erase(
+          std::ranges::min_element(statements, {}, [](const auto& entry) { return entry.second.last_use; }));
+    }
+    Statement made(mysql_stmt_init(mysql()), &mysql_stmt_close);
+    if (!made) throw std::bad_alloc();
+    return statements.emplace(statement, Kept{std::move(made), ++uses}).first;
   }
 
   [[noreturn]] void fail(unsigned code, const std::string& message, Stopwatch::time_point started) {
@@ -193,10 +232,12 @@ struct Connection::Link {
     if (!alive()) {
       const auto started = Stopwatch::now();
       if (!attempt.valid()) attempt = std::async(std::launch::async, connect, settings);
-      if (server_hangs && !patient && attempt.wait_for(short_wait) != std::future_status::ready) {
+      // Looking up the server's name is not bounded by the connector's own timeout.
+      if (attempt.wait_for(server_hangs && !patient ? short_wait : longest_wait) !=
+          std::future_status::ready) {
+        server_hangs = true;
         throw Error(Error::Kind::unreachable, "the database does not answer");
       }
-      attempt.wait();
       server_hangs |= Stopwatch::now() - started >= slow_failure;
       handle = attempt.get();
     }
@@ -225,13 +266,9 @@ void Connection::open(bool patient) {
 
 Result Connection::execute(const std::string& statement, const Texts& values) {
   const auto started = Stopwatch::now();
-  MYSQL* mysql = link_->mysql();
-  auto kept = link_->statements.find(statement);
-  const bool fresh = kept == link_->statements.end();
-  if (fresh)
-    kept = link_->statements.emplace(statement, Statement(mysql_stmt_init(mysql), &mysql_stmt_close)).first;
-  MYSQL_STMT* prepared = kept->second.get();
-  if (!prepared) throw std::bad_alloc();
+  const bool fresh = !link_->statements.contains(statement);
+  const auto kept = link_->keep(statement);
+  MYSQL_STMT* prepared = kept->second.statement.get();
 
   std::vector<MYSQL_BIND> binds(values.size());
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -241,7 +278,13 @@ Result Connection::execute(const std::string& statement, const Texts& values) {
   }
 
   Result result;
-  const bool ready = !fresh || mysql_stmt_prepare(prepared, statement.data(), statement.size()) == 0;
+  const auto prepare = [&] { return mysql_stmt_prepare(prepared, statement.data(), statement.size()) == 0; };
+  bool ready = !fresh || prepare();
+  if (!ready && mysql_stmt_errno(prepared) == ER_MAX_PREPARED_STMT_COUNT_REACHED) {
+    // Other clients fill the server's room for statements: this connection keeps none but the one it needs.
+    std::erase_if(link_->statements, [&](const auto& entry) { return entry.first != statement; });
+    ready = prepare();
+  }
   if (ready && mysql_stmt_param_count(prepared) != values.size())
     throw std::logic_error("wrong number of values for " + statement);
   if (ready && (binds.empty() || !mysql_stmt_bind_param(prepared, binds.data())) &&

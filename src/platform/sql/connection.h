@@ -73,7 +73,7 @@ class Connection {
   const Settings& settings() const;
   /// Makes sure that the connection is up. `patient` waits for a slow server instead of giving up at once.
   void open(bool patient = false);
-  /// Runs a statement with each `?` bound to a value. It is prepared once and kept.
+  /// Runs a statement with each `?` bound to a value. The statements used most recently stay prepared.
   Result execute(const std::string& statement, const Texts& values = {});
 
   void begin();
