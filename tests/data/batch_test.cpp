@@ -9,6 +9,7 @@
 #include "frame/common/upcalls.h"
 #include "frame/mvc/notify.h"
 #include "platform/core/clock.h"
+#include "platform/core/log.h"
 
 namespace yunxu {
 namespace {
@@ -180,6 +181,35 @@ int fork_client(const TestDatabase& db, const std::string& uid,
     _exit(1);
   }
   _exit(0);
+}
+
+TEST(Clients, ConnectionSettingsReachTheServerAndThePasswordIsNeverTold) {
+  const TestDatabase db;
+  Texts lines;
+  set_log_sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const sql::Settings good{.socket = db.folder() + "/socket", .user = "yunxu"};
+  const std::pair<sql::Settings, const char*> cases[] = {
+      {{.socket = good.socket, .user = "yunxu", .password = "秘密-sesame"}, "Access denied"},
+      {{.socket = good.socket, .database = "elsewhere", .user = "yunxu"}, "elsewhere"},
+      {{.socket = good.socket, .user = "yunxu", .tls_verify = true}, "SSL"},
+  };
+  for (const auto& [settings, message] : cases) {
+    deployment.database = settings;
+    std::string failure;
+    try {
+      MySql_Proxy().Read_Instace();
+    } catch (const OperationFailed& error) {
+      failure = error.what();
+    }
+    EXPECT_THAT(failure, HasSubstr(message));
+    EXPECT_THAT(failure, testing::Not(HasSubstr("sesame")));
+  }
+  // An outage is logged once, when it begins.
+  EXPECT_THAT(lines,
+              ElementsAre(testing::AllOf(HasSubstr("Access denied"), testing::Not(HasSubstr("sesame")))));
+  deployment.database = good;
+  EXPECT_NO_THROW(MySql_Proxy().Read_Instace());
+  set_log_sink({});
 }
 
 TEST(Clients, ServerTimeIsReadOnTheDevicesWallClock) {

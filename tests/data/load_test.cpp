@@ -154,6 +154,8 @@ TEST_F(Saves, SecondLoginInheritsNothingAndSavesTheFirstCharacter) {
       "10; UPDATE mo_user_value SET skill_value = '灵珠 5 1 0;'");
   for (int i = 0; i < 2; ++i) ASSERT_TRUE(notify(NotiList::User_Login));
   EXPECT_EQ(SumSave::crt_world->ceiling(), 207);
+  ASSERT_TRUE(notify(NotiList::Read_Instace));  // A new level table keeps the raise.
+  EXPECT_EQ(SumSave::crt_world->ceiling(), 207);
   SumSave::par = 2;  // The player is already choosing another zone.
   SumSave::crt_user_unit.verify_data(currency_unit::魔丸, 9);
 

@@ -71,6 +71,8 @@ void MySql_Proxy::Read_Instace() {
       configuration() = std::move(previous);
       throw;
     }
+    // The loaded character's glory raises the caps of the new level table as it did the old one's.
+    if (SumSave::player_loaded) SumSave::db_lvs.AddUpperLimit();
     SumSave::configured = true;
   });
 }
