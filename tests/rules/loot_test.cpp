@@ -1,5 +1,7 @@
 // The loot of kills and offline time, and the equipment it makes, with every draw scripted in order.
+#include "platform/core/log.h"
 #include "rules/rules/combat_statistics.h"
+#include "rules/rules/content_checker.h"
 #include "rules/rules/drop_roller.h"
 #include "rules/rules/equipment_maker.h"
 #include "rules/rules_fixture.h"
@@ -228,6 +230,21 @@ TEST_F(Loot, DroppedMaterialsCountTheirGuideTask) {
   const ScriptedDraws draws{0, 0, 0, 0};
   ConfigBattle::LoadSetting(monster, 2);
   EXPECT_EQ(SumSave::crt_greenhand.crt_progress, 2);
+}
+
+TEST_F(Loot, TheCheckerNamesTheLinesThatCannotWork) {
+  Texts lines;
+  set_log_sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::error) lines.emplace_back(line);
+  });
+  map().ProfitList = "灵草 1/2 灵草&木剑 1/2 铁剑&铁剑 1/2 铁剑&坏的行";
+  user_map_vo& single = SumSave::db_maps.emplace_back();
+  single.map_name = "孤峰";
+  single.ProfitList = "坏的行";
+  Battle_Tool::tool_map();
+  set_log_sink({});
+  EXPECT_THAT(lines, ElementsAre("配表错误 山门 木剑 1/2 铁剑", "连接错误 与数据库关联错误山门 铁剑 1/2 铁剑",
+                                 "山门 坏的行"));
 }
 
 }  // namespace
