@@ -277,5 +277,20 @@ TEST_F(HeroTotals, ThePublishedTotalsCarryTheirCombatPower) {
   EXPECT_EQ(SumSave::crt_MaxHero.bufflist, (std::vector<int>{250, 190}));
 }
 
+TEST_F(HeroTotals, OnlyAGloryLevelWithItsRowAddsItsBonuses) {
+  // Level 0 adds nothing; the last row of a level counts.
+  for (const auto& [level, points, bonus] : {std::tuple{0, 0, 5}, {1, 10, 7}, {1, 10, 8}, {2, 50, 9}}) {
+    db_vip& row = SumSave::db_vip_list.emplace_back();
+    row.vip_lv = level;
+    row.vip_exp = points;
+    row.experienceBonus = bonus;
+  }
+  const std::pair<int, int> cases[] = {{9, 0}, {10, 8}, {49, 8}, {50, 9}};
+  for (const auto& [points, bonus] : cases) {
+    SumSave::crt_accumulatedrewards.sum_recharge = points;
+    EXPECT_EQ(code(hero_totals(), 经验加成), bonus) << points;
+  }
+}
+
 }  // namespace
 }  // namespace yunxu

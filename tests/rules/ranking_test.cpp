@@ -1,6 +1,10 @@
 // The zone's power ranking, validated against the zone's stored row.
+#include "data/db/noti_list.h"
 #include "data/records/sum_save.h"
 #include "data/small_content.h"
+#include "frame/mvc/notify.h"
+#include "rules/rules/combat_statistics.h"
+#include "rules/rules/grants.h"
 #include "rules/rules/power_ranking.h"
 
 namespace yunxu {
@@ -80,6 +84,31 @@ TEST_F(Ranking, AFailedReadChangesNothing) {
   db.start();
   EXPECT_TRUE(SumSave::user_ranks.lists.empty());
   EXPECT_EQ(board(), "v,剑修,乙,3,950;");
+}
+
+using HeroTotalsAtLogin = Saves;
+
+TEST_F(HeroTotalsAtLogin, TheLoadAndEveryRefreshComputeThemAndEnterTheRanking) {
+  ASSERT_TRUE(load());
+  const std::string name = SumSave::crt_hero.hero_name;
+  EXPECT_EQ(SumSave::crt_MaxHero.show_name, name);
+  EXPECT_EQ(SumSave::crt_MaxHero.attack_distance, 500);
+  EXPECT_EQ(SumSave::crt_MaxHero.totalPower, 2500);
+  EXPECT_EQ(stored("user_rank", "value"), fmt::format("hero,剑修,{},1,2500;", name));
+
+  SumSave::crt_hero.hero_Lv = 9;
+  SumSave::crt_hero.hero_pos = "法修";
+  ASSERT_TRUE(notify(NotiList::Refresh_Max_Hero_Attribute));
+  EXPECT_EQ(SumSave::crt_MaxHero.Lv, 9);
+  EXPECT_EQ(SumSave::crt_MaxHero.totalPower, 3000);
+  EXPECT_EQ(stored("user_rank", "value"), fmt::format("hero,法修,{},9,3000;", name));
+
+  // The wallet's gains reach the battle's statistics.
+  Battle_Tool::Obtain_Unit(currency_unit::灵珠, 40, 1);
+  Battle_Tool::Obtain_Unit(currency_unit::魔丸, 3, 1);
+  Battle_Tool::Obtain_Unit(currency_unit::魔丸, -3, 1);
+  EXPECT_EQ(Combat_statistics::moeny, 40);
+  EXPECT_EQ(Combat_statistics::Point, 3);
 }
 
 }  // namespace
