@@ -3,12 +3,25 @@
 #include "data/proxies/mediators.h"
 #include "frame/common/upcalls.h"
 #include "frame/ui/ui_manager.h"
+#include "growth/stats/hero_totals.h"
+#include "rules/rules/combat_statistics.h"
+#include "rules/rules/power_ranking.h"
+#include "rules/rules/tool_state.h"
 
 namespace yunxu {
 
 void wire_upcalls() {
   upcalls.register_data_layer = register_data_layer;
   upcalls.leave_character = [] { UI_Manager::I().discard_panels(Panel_List::panel_login); };
+  upcalls.compute_hero_totals = refresh_Max_Hero_Attribute;
+  upcalls.currency_gained = [](int currency, int64_t amount) {
+    currency == to_int(currency_unit::灵珠) ? Combat_statistics::AddMoeny(amount)
+                                            : Combat_statistics::AddPoint(amount);
+  };
+  upcalls.inspect_ranks_and_buffs = [] {
+    Battle_Tool::validate_rank();
+    Tool_State::self_inspection();
+  };
 }
 
 }  // namespace yunxu

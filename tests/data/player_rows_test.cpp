@@ -56,7 +56,8 @@ TEST_F(Saves, PlayerRowsKeepEveryCharacterOfTheirNames) {
       {"mo_user_world", "user_value", "2029-01-01 00:00:00&37"},
       {"user_emial", "user_value", "1,5"},
       {"mo_user_rewards_state", "accumulated_rewards", "1,0;1|2,1"},
-      {"user_rank", "value", "hero,剑修," + odd("名") + ",3,100;v,法修,乙,2,90;"},
+      // The load enters the hero as it stands into the power ranking.
+      {"user_rank", "value", "hero,剑修," + odd("名") + ",1,2500;v,法修,乙,2,90;"},
       {"user_world_boss_rank", "value", "hero," + odd("名") + ",5000000000;v,乙,3"},
   };
   store(db, texts);

@@ -18,6 +18,7 @@ TEST_F(Saves, EveryOtherColumnIsWrittenBackAsItWasRead) {
       {"mo_user_value", "house_value", "木剑 3 2 1 5 1;"},
       {"mo_user_value", "material_value", "a'b\\c😀 3,灵草 2147483647"},
       {"mo_user_value", "page_value", "130 75 0 0 0"},
+      {"mo_user_hero", "hero_name", "a'b\\c😀"},
       {"mo_user_hero", "hero_lv", "87"},
       {"mo_user_hero", "hero_exp", "9223372036854775807"},
       {"mo_user_hero", "hero_material", "1 0 0 0 0 0 0 0 0 0 7"},
@@ -38,7 +39,8 @@ TEST_F(Saves, EveryOtherColumnIsWrittenBackAsItWasRead) {
       {"mo_user_rewards_state", "sum_recharge", "45"},
       {"user_world_boss_copy1", "damage", "5000000000"},
       {"user_world_boss_copy1", "datetime", "2029-06-07 08:09:10"},
-      {"user_rank", "value", "hero,剑修,a'b\\c😀,3,2500;other,法修,乙,2,2100;"},
+      // The load enters the hero as it stands into the power ranking.
+      {"user_rank", "value", "hero,剑修,a'b\\c😀,87,2500;other,法修,乙,2,2100;"},
       {"user_world_boss_rank", "value", "hero,a'b\\c😀,5000000000;other,乙,7"},
   };
   std::string updates = "SET sql_mode = 'NO_BACKSLASH_ESCAPES';";

@@ -13,6 +13,7 @@ class RulesTest : public testing::Test {
  protected:
   RulesTest() {
     SumSave::clear_player();
+    clear_configuration();
     SumSave::wirtes.entries.clear();
     SumSave::crt_user.uid = "u";
     SumSave::nowtime = rules_now;
@@ -25,6 +26,15 @@ class RulesTest : public testing::Test {
     SumSave::clear_player();
   }
 
+  /// Every test starts from empty tables, and fills in what it needs.
+  static void clear_configuration() {
+    const auto reset = [](auto&... tables) { ((tables = std::remove_reference_t<decltype(tables)>()), ...); };
+    reset(SumSave::base_setting, SumSave::db_stditems, SumSave::db_maps, SumSave::db_skills,
+          SumSave::db_heros, SumSave::db_pet, SumSave::db_pet_dic, SumSave::db_lvs,
+          SumSave::db_Achievement_dic, SumSave::db_seeds, SumSave::db_collect_vo,
+          SumSave::GreenhandGuide_TotalTasks, SumSave::db_Accumulatedrewards, SumSave::db_vip_list,
+          SumSave::db_suits, SumSave::db_Artifacts);
+  }
   /// Sets the hero's bonus of a code.
   static void bonus(enum_skill_attribute_list code, int value) {
     auto& list = SumSave::crt_MaxHero.bufflist;

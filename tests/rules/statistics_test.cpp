@@ -11,6 +11,7 @@ class Statistics : public RulesTest {
   Statistics() {
     SumSave::base_setting = {0, 0, 0, 0, 0, 0, 500};
     Combat_statistics::Init();
+    Combat_statistics::superlative = 0;
   }
   static int chests_taken() { return SumSave::crt_needlist.map_count(Combat_statistics::chest_counter); }
   static void supreme_card() {
