@@ -13,10 +13,10 @@ namespace {
 constexpr float halo_turn_degrees = 15;
 constexpr float halo_alpha_per_slot = 0.2f;
 
-/// "128.4万 灵珠".
+/// "128.4万 灵珠"; an empty purse shows 0 rather than nothing.
 std::string amount_text(currency_unit unit) {
-  return fmt::format("{} {}", FormatNumberToChineseUnit(SumSave::crt_user_unit.amount(unit), 2),
-                     enum_name(unit));
+  const int64_t amount = SumSave::crt_user_unit.amount(unit);
+  return fmt::format("{} {}", amount == 0 ? "0" : FormatNumberToChineseUnit(amount, 2), enum_name(unit));
 }
 
 }  // namespace

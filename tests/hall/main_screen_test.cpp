@@ -1,0 +1,131 @@
+#include "frame/hall/panel_hall.h"
+#include "frame/hall/panel_mian.h"
+#include "hall/hall_content.h"
+
+namespace yunxu {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+using MainScreen = OnMainScreen;
+
+TEST_F(MainScreen, StatusBarFollowsTheHeroAndTheWallet) {
+  EXPECT_EQ(text("monitor_info/base_info"), SumSave::crt_hero.hero_name + "\n Lv.1(0%)");
+  EXPECT_EQ(text("monitor_info/show_unit"), "1万 灵珠\n0 历练\n0 魔丸");
+  // Level 2 needs 2000: 150 of it is 7 %, and the texts follow within a frame.
+  SumSave::crt_hero.hero_Lv = 2;
+  SumSave::crt_hero.hero_Exp = 150;
+  SumSave::crt_user_unit.verify_data(currency_unit::历练, 123456);
+  step();
+  EXPECT_EQ(text("monitor_info/base_info/Slider"), " Lv.2(7%)");
+  EXPECT_EQ(text("monitor_info/show_unit/Point"), "12.35万 历练");
+  // Past the end of the level table a level needs nothing, which is 0 %.
+  SumSave::crt_hero.hero_Lv = 9;
+  step();
+  EXPECT_EQ(text("monitor_info/base_info/Slider"), " Lv.9(0%)");
+}
+
+TEST_F(MainScreen, EveryButtonLeadsWhereItShouldAndAFeatureNotInTheGameOpensNothing) {
+  // Each feature, each panel of the bottom row and the way back to the battle: none of them is in the game
+  // yet but for the settings and the hall, and none may log an error.
+  const Texts buttons{"signIn",
+                      "offect_rank",
+                      "panel_store",
+                      "panel_pass",
+                      "Alchemy",
+                      "offect_strengthen",
+                      "offect_Artifact",
+                      "panel_achievement",
+                      "panel_collect",
+                      "Daily_copies",
+                      "offect_emial",
+                      "panel_fatePalace",
+                      "panel_vip",
+                      "world_Boss",
+                      "Chemical_furnace",
+                      "panel_warehouse",
+                      "panel_AstrologyPlatform",
+                      "Trial_Tower",
+                      "panel_destinyTower",
+                      "panel_hero",
+                      "panel_bag",
+                      "panel_skill",
+                      "panel_map",
+                      "panel_smallWorld",
+                      "panel_fight",
+                      "monitor_info/base_info/role_name"};
+  for (const std::string& button : buttons) {
+    send("tap " + button);
+    EXPECT_FALSE(sees("offect_list/close_button")) << button;
+    EXPECT_TRUE(sees("panel_main/bg_main")) << button;
+  }
+  for (const auto& [button, title] : {std::pair{"panel_setting", "设置"}, {"panel_hall", "大厅"}}) {
+    send(std::string("open ") + button);
+    EXPECT_THAT(text(button), HasSubstr(title));
+    send("tap " + std::string(button) + "/close_button");
+    EXPECT_FALSE(sees(std::string(button) + "/close_button"));
+  }
+}
+
+TEST_F(MainScreen, WindowsAreMadeOnceShownOneAtATimeAndClosedToTheMainScreen) {
+  const auto screen = Node::named("panel_main").component<panel_Mian>();
+  const Node windows = Node::named("panel_main").find("offect_list");
+  screen->OnClickMap("test_window_a");
+  screen->OnClickMap("test_window_b");
+  screen->OnClickMap("test_window_a");
+  step();
+  EXPECT_EQ(windows.child_count(), 3);
+  EXPECT_THAT(text("offect_list"), AllOf(HasSubstr("窗口甲"), Not(HasSubstr("窗口乙"))));
+  send("tap offect_list/close_button");
+  EXPECT_FALSE(sees("offect_list"));
+  EXPECT_TRUE(windows.child(0).active_self()) << "the close button stays for the next window";
+  // Closing with no window open leaves the main screen as it is.
+  screen->Hide();
+  EXPECT_TRUE(sees("panel_main"));
+}
+
+TEST_F(MainScreen, HallListsItsButtonsFromTheTableAndClosesItsWindowBeforeItself) {
+  send("open panel_hall");
+  EXPECT_EQ(text("herolist"), "修炼\n强化\n神器");
+  EXPECT_EQ(text("maplist"), "挑战\n试炼塔");
+  EXPECT_EQ(text("otainlist"), "福利\n签到");
+  // A window covers the lists, and the hall's close button closes it first.
+  send("press 神器");
+  for (const char* button : {"试炼塔", "神器"}) {
+    send("tap panel_hall/close_button");
+    send(std::string("press ") + button);
+  }
+  EXPECT_EQ(text("bg_main/offect_list"), "窗口甲");
+  EXPECT_EQ(Node::named("panel_hall").find("bg_main/offect_list").child_count(), 2);
+  send("tap panel_hall/close_button");
+  EXPECT_TRUE(sees("panel_hall"));
+  EXPECT_FALSE(sees("bg_main/offect_list"));
+  send("tap panel_hall/close_button");
+  EXPECT_FALSE(sees("panel_hall"));
+}
+
+TEST_F(MainScreen, BannerShowsTheBroadcastsInTurnAndKeepsItsTextWithoutAny) {
+  const auto screen = Node::named("panel_main").component<panel_Mian>();
+  const auto banner = [&] { return text("BayWindow"); };
+  EXPECT_EQ(banner(), "");
+  db.sql(
+      "INSERT INTO user_message_window (id, prizedraw_uid, prizedraw_value) VALUES "
+      "(1, 'a', '恭喜甲'), (2, 'b', '恭喜乙'), (3, 'c', '恭喜丙')");
+  send("tap BayWindow/Button");
+  EXPECT_THAT(banner(), HasSubstr("恭喜"));
+  screen->Read_prizedraw();
+  screen->Read_prizedraw();
+  EXPECT_EQ(banner(), "恭喜丙");
+  screen->Read_prizedraw();
+  EXPECT_EQ(banner(), "恭喜甲");
+  db.sql("DELETE FROM user_message_window");
+  // A pass of the banner reads the messages again; none leaves the last one standing.
+  send("wait 20");
+  screen->Read_prizedraw_info();
+  EXPECT_EQ(banner(), "恭喜甲");
+}
+
+}  // namespace
+}  // namespace yunxu
