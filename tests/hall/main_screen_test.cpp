@@ -1,3 +1,4 @@
+#include "frame/hall/main_list.h"
 #include "frame/hall/panel_hall.h"
 #include "frame/hall/panel_mian.h"
 #include "hall/hall_content.h"
@@ -30,37 +31,18 @@ TEST_F(MainScreen, StatusBarFollowsTheHeroAndTheWallet) {
 TEST_F(MainScreen, EveryButtonLeadsWhereItShouldAndAFeatureNotInTheGameOpensNothing) {
   // Each feature, each panel of the bottom row and the way back to the battle: none of them is in the game
   // yet but for the settings and the hall, and none may log an error.
-  const Texts buttons{"signIn",
-                      "offect_rank",
-                      "panel_store",
-                      "panel_pass",
-                      "Alchemy",
-                      "offect_strengthen",
-                      "offect_Artifact",
-                      "panel_achievement",
-                      "panel_collect",
-                      "Daily_copies",
-                      "offect_emial",
-                      "panel_fatePalace",
-                      "panel_vip",
-                      "world_Boss",
-                      "Chemical_furnace",
-                      "panel_warehouse",
-                      "panel_AstrologyPlatform",
-                      "Trial_Tower",
-                      "panel_destinyTower",
-                      "panel_hero",
-                      "panel_bag",
-                      "panel_skill",
-                      "panel_map",
-                      "panel_smallWorld",
-                      "panel_fight",
-                      "monitor_info/base_info/role_name"};
+  Texts buttons;
+  for (const Main_List feature : enum_values<Main_List>()) buttons.push_back(enum_name(feature));
+  for (const Panel_List panel :
+       {Panel_List::panel_hero, Panel_List::panel_bag, Panel_List::panel_skill, Panel_List::panel_map,
+        Panel_List::panel_smallWorld, Panel_List::panel_fight})
+    buttons.push_back(enum_name(panel));
   for (const std::string& button : buttons) {
-    send("tap " + button);
+    send("tap btn_" + button);
     EXPECT_FALSE(sees("offect_list/close_button")) << button;
     EXPECT_TRUE(sees("panel_main/bg_main")) << button;
   }
+  send("tap monitor_info/base_info/role_name");
   for (const auto& [button, title] : {std::pair{"panel_setting", "设置"}, {"panel_hall", "大厅"}}) {
     send(std::string("open ") + button);
     EXPECT_THAT(text(button), HasSubstr(title));
@@ -98,12 +80,13 @@ TEST_F(MainScreen, HallListsItsButtonsFromTheTableAndClosesItsWindowBeforeItself
     send(std::string("press ") + button);
   }
   EXPECT_EQ(text("bg_main/offect_list"), "窗口甲");
-  EXPECT_EQ(Node::named("panel_hall").find("bg_main/offect_list").child_count(), 2);
+  const Node hall = UI_Manager::I().existing_panel<panel_hall>("panel_hall")->node();
+  EXPECT_EQ(hall.find("bg_main/offect_list").child_count(), 2);
   send("tap panel_hall/close_button");
-  EXPECT_TRUE(sees("panel_hall"));
+  EXPECT_TRUE(sees("panel_hall/bg_main/panel_list"));
   EXPECT_FALSE(sees("bg_main/offect_list"));
   send("tap panel_hall/close_button");
-  EXPECT_FALSE(sees("panel_hall"));
+  EXPECT_FALSE(hall.active());
 }
 
 TEST_F(MainScreen, BannerShowsTheBroadcastsInTurnAndKeepsItsTextWithoutAny) {

@@ -12,7 +12,7 @@ Rectangle {
         property string select_panel
         property alias caption: name.text
 
-        objectName: select_panel
+        objectName: "btn_" + select_panel
 
         Card { anchors.fill: parent }
         Picture { objectName: "icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 58; height: 58 }
@@ -23,7 +23,7 @@ Rectangle {
         property string select_panel
         property alias caption: name.text
 
-        objectName: select_panel
+        objectName: "btn_" + select_panel
         Node.components: "Show_Panel_Button"
 
         Picture { objectName: "icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 12; width: 60; height: 60 }
@@ -162,7 +162,7 @@ Rectangle {
 
     Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 250; width: 300; height: 300; source: "ui/meditation" }
     Button {
-        objectName: "panel_fight"
+        objectName: "btn_panel_fight"
         property string select_panel: "panel_fight"
         x: parent.width - width - Theme.margin
         y: 500

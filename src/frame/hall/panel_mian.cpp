@@ -32,7 +32,7 @@ void panel_Mian::on_create() {
 void panel_Mian::Initialize() {
   // The panel buttons take the pictures of their panels, as far as the game has them.
   std::vector<Node> panel_buttons = Find("menu").children();
-  panel_buttons.push_back(Find("bg_main/feature_list/Content/panel_setting"));
+  panel_buttons.push_back(Find("bg_main/feature_list/Content/btn_panel_setting"));
   for (const Node& button : panel_buttons) {
     if (const Sprite icon = Resources::sprite("ui/panel/" + button.text("select_panel")))
       Image(button.find("icon")).set_sprite(icon);
