@@ -15,8 +15,9 @@ Rectangle {
         objectName: "btn_" + select_panel
 
         Card { anchors.fill: parent }
-        Picture { objectName: "icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 58; height: 58 }
-        Label { id: name; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 6 } height: 34; centered: true; fit: true }
+        Picture { id: icon; objectName: "icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 58; height: 58 }
+        // Without its picture the caption takes the middle.
+        Label { id: name; width: parent.width; y: icon.source == "" ? (parent.height - height) / 2 : parent.height - height - 6; height: 34; centered: true; fit: true }
     }
     // A panel of the bottom row.
     component PanelButton: Tappable {
@@ -26,8 +27,8 @@ Rectangle {
         objectName: "btn_" + select_panel
         Node.components: "Show_Panel_Button"
 
-        Picture { objectName: "icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 12; width: 60; height: 60 }
-        Label { id: name; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 10 } height: 32; centered: true; fit: true }
+        Picture { id: icon; objectName: "icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 12; width: 60; height: 60 }
+        Label { id: name; width: parent.width; y: icon.source == "" ? (parent.height - height) / 2 : parent.height - height - 10; height: 32; centered: true; fit: true; size: icon.source == "" ? Theme.large : Theme.body }
     }
     component Amount: Card {
         property alias picture: icon.source
