@@ -28,6 +28,25 @@ TEST_F(MainScreen, StatusBarFollowsTheHeroAndTheWallet) {
   EXPECT_EQ(text("monitor_info/base_info/Slider"), " Lv.9(0%)");
 }
 
+TEST_F(MainScreen, PortraitHasAHaloForEachSlotTurnedAndFadedByHowOftenItsElementStands) {
+  SumSave::crt_hero.tianming_Platform = {2, 2, 4, 0, 2};
+  step();
+  const Node halos = Node::named("monitor_info").find("base_info/profile_picture/tianming_Platform");
+  ASSERT_EQ(halos.child_count(), 5);
+  const std::pair<const char*, float> expected[] = {
+      {"halo_3", 0.6f}, {"halo_3", 0.6f}, {"halo_5", 0.2f}, {"halo_1", 0.2f}, {"halo_3", 0.6f}};
+  for (int i = 0; i < 5; ++i) {
+    const Node halo = halos.child(i);
+    EXPECT_EQ(halo.name(), expected[i].first);
+    EXPECT_FLOAT_EQ(halo.alpha(), expected[i].second);
+    EXPECT_FLOAT_EQ(halo.rotation(), 15.f * static_cast<float>(i));
+  }
+  // Drawn again only when the platform changes.
+  const Node first = halos.child(0);
+  step();
+  EXPECT_EQ(halos.child(0), first);
+}
+
 TEST_F(MainScreen, EveryButtonLeadsWhereItShouldAndAFeatureNotInTheGameOpensNothing) {
   // Each feature, each panel of the bottom row and the way back to the battle: none of them is in the game
   // yet but for the settings and the hall, and none may log an error.
