@@ -1,3 +1,5 @@
+#include "data/db/noti_list.h"
+#include "frame/mvc/notify.h"
 #include "hall/hall_content.h"
 #include "rules/rules/ticks/automatic_farm.h"
 
@@ -66,6 +68,21 @@ TEST_F(Ticks, SecondCharacterSeesNothingOfTheFirst) {
   step();
   EXPECT_EQ(text("monitor_info/base_info/role_name"), SumSave::crt_hero.hero_name);
   EXPECT_EQ(db.sql("SELECT COUNT(*) FROM mo_user_hero WHERE hero_name = '" + first + "'"), "1");
+}
+
+TEST_F(Ticks, NothingIsPaidOrTendedForACharacterWhoseLoadEndedEarly) {
+  ASSERT_TRUE(save());
+  SumSave::uid = "other";
+  db.stop();
+  EXPECT_FALSE(notify(NotiList::User_Login));
+  db.start();
+  SumSave::crt_world = user_world_vo();
+  SumSave::crt_plant.user_plants = {{}};
+  attempt("wait 61");
+  EXPECT_THAT(SumSave::crt_achievement.user_achievements, IsEmpty());
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::灵气), 0);
+  EXPECT_EQ(plot_names(), "0");
+  EXPECT_FALSE(sees("Panel_Screensaver"));
 }
 
 class Farm : public OnMainScreen {
