@@ -92,16 +92,16 @@ TEST_F(MainScreen, HallListsItsButtonsFromTheTableAndClosesItsWindowBeforeItself
   EXPECT_EQ(text("herolist"), "修炼\n强化\n神器");
   EXPECT_EQ(text("maplist"), "挑战\n试炼塔");
   EXPECT_EQ(text("otainlist"), "福利\n签到");
-  // A window covers the lists, and the hall's close button closes it first.
+  // A window covers the hall, and its close button closes the window first.
   send("press 神器");
   for (const char* button : {"试炼塔", "神器"}) {
-    send("tap panel_hall/close_button");
+    send("tap offect_list/close_button");
     send(std::string("press ") + button);
   }
-  EXPECT_EQ(text("bg_main/offect_list"), "窗口甲");
+  EXPECT_THAT(text("bg_main/offect_list"), AllOf(HasSubstr("窗口甲"), Not(HasSubstr("窗口乙"))));
   const Node hall = UI_Manager::I().existing_panel<panel_hall>("panel_hall")->node();
-  EXPECT_EQ(hall.find("bg_main/offect_list").child_count(), 2);
-  send("tap panel_hall/close_button");
+  EXPECT_EQ(hall.find("bg_main/offect_list").child_count(), 3) << "its close button and two windows";
+  send("tap offect_list/close_button");
   EXPECT_TRUE(sees("panel_hall/bg_main/panel_list"));
   EXPECT_FALSE(sees("bg_main/offect_list"));
   send("tap panel_hall/close_button");

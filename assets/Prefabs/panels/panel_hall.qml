@@ -34,14 +34,19 @@ Panel {
             Group { objectName: "maplist"; heading: "挑战" }
             Group { objectName: "otainlist"; heading: "福利" }
         }
+        // Over the whole hall, as on the main screen; its close button closes the window.
         Rectangle {
             objectName: "offect_list"
-            anchors.fill: parent
+            x: -Theme.margin
+            y: -Theme.headerHeight - Theme.margin
+            width: 720
+            height: 1280
             color: Theme.ground
             Node.active: false
             Node.covers: true
 
             Blocker {}
+            CloseButton { x: parent.width - width - Theme.margin; y: 13; z: 1 }
         }
     }
 }

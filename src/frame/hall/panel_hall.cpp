@@ -11,6 +11,7 @@ void panel_hall::Initialize() {
   pos_map = Find("bg_main/panel_list/maplist/Scroll View/Viewport/Content");
   pos_otain = Find("bg_main/panel_list/otainlist/Scroll View/Viewport/Content");
   windows.set_container(Find("bg_main/offect_list"));
+  on_click(Find("bg_main/offect_list/close_button"), [this] { Hide(); });
   const db_hall_vo& hall = SumSave::db_halls;
   fill(pos_hero, hall.herolist_btn, &panel_hall::OnClickHeroItem);
   fill(pos_map, hall.maplist_btn, &panel_hall::OnClickMapItem);
@@ -36,7 +37,8 @@ void panel_hall::Show() {
 }
 
 void panel_hall::Hide() {
-  if (windows.is_open()) return windows.close(0);
+  // The container's close button stays for the next window.
+  if (windows.is_open()) return windows.close(1);
   Panel_Base::Hide();
 }
 
