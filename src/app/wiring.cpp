@@ -6,6 +6,8 @@
 #include "growth/stats/hero_totals.h"
 #include "rules/rules/combat_statistics.h"
 #include "rules/rules/power_ranking.h"
+#include "rules/rules/ticks/automatic_farm.h"
+#include "rules/rules/ticks/minute_pay.h"
 #include "rules/rules/tool_state.h"
 
 namespace yunxu {
@@ -22,6 +24,8 @@ void wire_upcalls() {
     Battle_Tool::validate_rank();
     Tool_State::self_inspection();
   };
+  upcalls.tend_farm = tend_farm;
+  upcalls.pay_minute = pay_minute;
 }
 
 }  // namespace yunxu

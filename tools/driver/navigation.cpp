@@ -37,6 +37,17 @@ void Driver::go_home() {
     // A box is dismissed rather than confirmed, which might buy or sell something.
     while (const Node box = Node::named("Alert")) probe_->tap(box.find("close_button"));
     const auto nodes = probe_->visible_nodes();
+    // An open dropdown covers the screen until the player taps beside its list.
+    bool closed_list = false;
+    for (const Node& node : nodes) {
+      if (node.text("control") != "dropdown" || !node.flag("open")) continue;
+      node.set("open", false);
+      closed_list = true;
+    }
+    if (closed_list) {
+      game_->engine().step();
+      continue;
+    }
     const auto close = std::ranges::find_if(nodes, [this](const Node& node) {
       return (node.name() == "close_button" || node.name() == "close_btn") && probe_->reachable(node);
     });

@@ -12,7 +12,10 @@ class Show_Panel_Button : public Panel_Base {
   }
 
   void Show_Panel() {
-    UI_Manager::I().TogglePanel(node().text("select_panel"), true);
+    const std::string name = node().text("select_panel");
+    // A panel of the list that the game does not have yet opens nothing.
+    if (enum_named<Panel_List>(name) && !UI_Manager::I().has_panel(name)) return;
+    UI_Manager::I().TogglePanel(name, true);
     Game_Omphalos::Show_Screensaver();
   }
 };

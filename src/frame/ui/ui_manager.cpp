@@ -16,6 +16,10 @@ Node UI_Manager::panel_node(const std::string& name) {
   return panels[name] = panel;
 }
 
+bool UI_Manager::has_panel(const std::string& name) {
+  return panels.contains(name) || mainCanvas.find(name) || Prefab("Prefabs/panels/" + name);
+}
+
 void UI_Manager::TogglePanel(const std::string& name, bool active) {
   if (const auto panel = GetPanel<Panel_Base>(name)) active ? panel->Show() : panel->Hide();
 }

@@ -21,6 +21,8 @@ class UI_Manager : public MonoSingleton<UI_Manager> {
     return panels.value_or(name, {}).component<T>();
   }
 
+  /// Whether the scene holds a panel of that name, or the game has its template.
+  bool has_panel(const std::string& name);
   /// Runs the panel's own Show or Hide.
   void TogglePanel(const std::string& name, bool active);
   void TogglePanel(Panel_List panel, bool active) { TogglePanel(enum_name(panel), active); }

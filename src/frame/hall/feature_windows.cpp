@@ -1,0 +1,29 @@
+#include "frame/hall/feature_windows.h"
+
+namespace yunxu {
+
+void FeatureWindows::open(const std::string& name) {
+  Node window = windows_.value_or(name, {});
+  if (!window) {
+    const Prefab feature("Prefabs/panel_hall/" + name);
+    // Features are added to the game one by one; until then their buttons open nothing.
+    if (!feature) return;
+    window = windows_[name] = feature.instantiate(container_, false);
+    if (!window) return;
+  }
+  container_.set_active(true);
+  for (const auto& [_, made] : windows_) made.set_active(false);
+  if (const auto shown = window.component<Base_Mono>()) {
+    shown->Show();
+  } else {
+    window.set_active(true);
+  }
+}
+
+void FeatureWindows::close(int kept) {
+  if (!is_open()) return;
+  for (int i = container_.child_count() - 1; i >= kept; --i) container_.child(i).set_active(false);
+  container_.set_active(false);
+}
+
+}  // namespace yunxu

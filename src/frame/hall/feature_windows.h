@@ -1,0 +1,26 @@
+#pragma once
+
+#include "frame/ui/base_mono.h"
+
+namespace yunxu {
+
+/// The feature windows of a screen, shown one at a time in a container. Each is made from
+/// "Prefabs/panel_hall/" on first use and kept with its state for as long as the screen lives.
+class FeatureWindows {
+ public:
+  void set_container(const Node& container) { container_ = container; }
+  const Node& container() const { return container_; }
+
+  /// Shows the container and the window of that name alone. A feature that the game does not have yet opens
+  /// nothing.
+  void open(const std::string& name);
+  /// Hides the container, and every window but the first `kept` children of it.
+  void close(int kept);
+  bool is_open() const { return container_.active_self(); }
+
+ private:
+  Node container_;
+  OrderedMap<std::string, Node> windows_;
+};
+
+}  // namespace yunxu

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/records/hero.h"
+#include "frame/ui/base_mono.h"
+
+namespace yunxu {
+
+/// The status bar of the main screen: the hero's name, level and experience, the three main currencies, the
+/// portrait with the halos of the destiny platform, and the button of the current guide task.
+class monitor_info : public Base_Mono {
+ public:
+  /// Makes the portrait of the class being played.
+  void Instance_Skin();
+  /// Draws a halo for each slot of the destiny platform.
+  void Show_Info_life();
+  /// Opens the current guide task in a box whose confirmation claims it.
+  void Show_GreenhandGuide();
+  void base_info_Task();
+
+ protected:
+  void on_create() override;
+  void on_frame() override;
+
+ private:
+  void Claim_Rewards(int taskid);
+
+  Slider role_exp;
+  Text show_exp;
+  Text show_name;
+  Text show_moeny;
+  Text show_point;
+  Text show_diamond;
+  Node pos_health;
+  Node show_tianming_Platform;
+  Text show_task;
+  std::string skin_state;
+  std::optional<DestinyPlatform> tianming_Platform;
+  float scaling = 1;
+};
+
+}  // namespace yunxu
