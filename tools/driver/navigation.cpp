@@ -64,11 +64,16 @@ void Driver::open(const std::string& name) {
     confirm();
     run(command);
   }
-  if (!route.empty()) return;
-  for (const Node& node : probe_->visible_nodes()) {
-    if (node.text("select_panel") == name && probe_->reachable(node)) return probe_->tap(node);
+  if (route.empty()) {
+    const auto nodes = probe_->visible_nodes();
+    const auto button = std::ranges::find_if(nodes, [&](const Node& node) {
+      return node.text("select_panel") == name && probe_->reachable(node);
+    });
+    if (button == nodes.end()) throw std::runtime_error("no way leads to " + name);
+    probe_->tap(*button);
   }
-  throw std::runtime_error("no way leads to " + name);
+  // A panel shown for the first time explains itself in a box.
+  confirm();
 }
 
 }  // namespace yunxu
