@@ -27,6 +27,21 @@ TEST_F(GuideTask, ClaimPaysTheRewardsListsThemAndMovesToTheNextTask) {
   EXPECT_EQ(saved("SELECT crt_task, valuelist FROM mo_user_greenhandguide"), "1002\t1001");
 }
 
+TEST_F(GuideTask, EquipmentExperienceAndMaterialsArePaidThroughTheGrants) {
+  auto& task = SumSave::GreenhandGuide_TotalTasks[1001];
+  task.Award = {"凡铁剑", "经验", "天麻"};
+  task.AwardNumber = {2, 200, 3};
+  task.AwardType = {"武器", "经验", "材料"};
+  send("tap monitor_info/base_task");
+  send("confirm");
+  // The count of a piece of equipment is its quality.
+  ASSERT_EQ(SumSave::crt_bag.size(), 1u);
+  EXPECT_THAT(SumSave::crt_bag[0]->User_value, testing::StartsWith("凡铁剑 0 2 "));
+  EXPECT_EQ(SumSave::crt_hero.hero_Exp, 200);
+  EXPECT_EQ(SumSave::crt_bag_resources.count("天麻"), 3);
+  EXPECT_THAT(saved("SELECT bag_value FROM mo_user_value"), testing::StartsWith("凡铁剑 0 2 "));
+}
+
 TEST_F(GuideTask, UnfinishedLastAndUnknownTasksPayNothing) {
   SumSave::crt_greenhand.crt_task = 1002;
   SumSave::crt_greenhand.crt_progress = 4;

@@ -4,7 +4,11 @@
 
 #include "data/records/sum_save.h"
 #include "frame/common/show_color.h"
+#include "frame/hub/game_omphalos.h"
 #include "platform/core/log.h"
+#include "rules/rules/equipment_maker.h"
+#include "rules/rules/grants.h"
+#include "rules/rules/pet_grant.h"
 
 namespace yunxu {
 namespace {
@@ -18,8 +22,17 @@ std::optional<int> reward_kind(const std::string& text) {
 void grant(int kind, const std::string& name, int count) {
   using Kind = GreenhandGuide_Enum_List;
   switch (static_cast<Kind>(kind)) {
+    case Kind::武器:
+    case Kind::装备:
+      // The count is the quality of the piece.
+      SumSave::crt_bag.push_back(tool_Categoryt::crate_equip(name, count, nullptr));
+      return Game_Omphalos::Wirte_ResourcesList(Emun_Resources_List::bag_value);
+    case Kind::经验:
+      return Battle_Tool::Obtain_Exp(count, 1);
     case Kind::灵珠:
-      return SumSave::crt_user_unit.verify_data(currency_unit::灵珠, count);
+      return Battle_Tool::Obtain_Unit(currency_unit::灵珠, count, GrantState::plain);
+    case Kind::宠物:
+      return Battle_Tool::Obtain_Pet(name, count);
     case Kind::荣耀点:
       return SumSave::crt_accumulatedrewards.Set(user_Accumulatedrewards_vo::glory_points, count);
     case Kind::物品:
@@ -27,13 +40,7 @@ void grant(int kind, const std::string& name, int count) {
     case Kind::技能:
     case Kind::奇物:
     case Kind::战斗技能:
-      return SumSave::crt_bag_resources.change({{name, count}});
-    case Kind::武器:
-    case Kind::装备:
-    case Kind::经验:
-    case Kind::宠物:
-      // Equipment, experience and pets are granted by the rule toolkit.
-      return;
+      return Battle_Tool::grant_item(name, count);
   }
 }
 

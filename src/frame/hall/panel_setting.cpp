@@ -6,8 +6,16 @@
 #include "frame/common/upcalls.h"
 #include "frame/ui/alert.h"
 #include "frame/ui/alert_dec.h"
+#include "rules/rules/guide_counter.h"
 
 namespace yunxu {
+
+namespace {
+
+/// The guide task that asks for a choice of what to sell automatically.
+constexpr int guide_task_auto_sell = 1022;
+
+}  // namespace
 
 YUNXU_COMPONENT(panel_setting);
 YUNXU_COMPONENT(setting_item);
@@ -36,6 +44,7 @@ void panel_setting::Select_Setting(std::pair<int, int> choice) {
   if (index >= count_of(choices)) choices.resize(static_cast<std::size_t>(index) + 1);
   choices.at(static_cast<std::size_t>(index)) = value;
   SendNotification(NotiList::Refresh_User_Setting, &SumSave::crt_setting);
+  if (index == to_int(Setting::auto_sell_quality)) tool_Categoryt::Base_Task(guide_task_auto_sell);
   AudioManager::apply_sound_rule();
   Alert_Dec::Show("设置成功");
 }

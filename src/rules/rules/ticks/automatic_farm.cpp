@@ -5,6 +5,7 @@
 #include "data/records/payment.h"
 #include "data/records/sum_save.h"
 #include "frame/hub/game_omphalos.h"
+#include "rules/rules/grants.h"
 
 namespace yunxu {
 namespace {
@@ -24,7 +25,7 @@ bool harvest(Plot& plot) {
   if (!plant || SumSave::latest_time() - plot.time <= plant->plantTime) return false;
   plot = {Plot::nothing, SumSave::latest_time()};
   const int amount = plant->DoubleTheAcquisition();
-  SumSave::crt_bag_resources.change({{plant->HarvestMaterials, amount}});
+  Battle_Tool::grant_item(plant->HarvestMaterials, amount);
   Game_Omphalos::Alert_Show(fmt::format("自动收获 {} * {}", plant->HarvestMaterials, amount));
   return true;
 }

@@ -1,13 +1,14 @@
 #include "rules/rules/ticks/minute_pay.h"
 
 #include "data/records/sum_save.h"
+#include "rules/rules/grants.h"
 
 namespace yunxu {
 namespace {
 
-/// A currency grant that the hero's bonuses would raise.
+/// A currency grant with the hero's bonuses, and 灵气 held to the small world's ceiling.
 void grant_with_bonus(currency_unit unit, int64_t amount) {
-  SumSave::crt_user_unit.verify_data(unit, amount);
+  Battle_Tool::Obtain_Unit(unit, amount, GrantState::with_bonus);
 }
 
 }  // namespace
