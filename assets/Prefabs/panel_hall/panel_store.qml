@@ -65,9 +65,16 @@ Panel {
         }
         Label { objectName: "buy_text"; x: 40; y: 204; width: parent.width - 80; height: 100; centered: true; color: Theme.muted }
         Button {
+            objectName: "close_buy"
+            anchors { left: parent.left; bottom: parent.bottom; margins: 32 }
+            width: 220
+            height: 72
+            text: "取消"
+        }
+        Button {
             objectName: "buy_btn"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 32 }
-            width: 240
+            anchors { right: parent.right; bottom: parent.bottom; margins: 32 }
+            width: 220
             height: 72
             primary: true
             text: "购买"

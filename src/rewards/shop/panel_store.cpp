@@ -29,6 +29,7 @@ void panel_store::Initialize() {
   quota = Find<Text>("store_item_buy/buy_text");
   points = Find<Text>("OfflinePoints_Text/Text");
   on_click(but, [this] { CloseBuyInterface(); });
+  on_click(Find("store_item_buy/close_buy"), [this] { CloseBuyInterface(); });
   inputField.on_submit(this, [this](const std::string& text) { OnInputChanged(text); });
   on_click(Find("store_item_buy/buy_btn"), [this] { BuyItem(); });
   CloseBuyInterface();
