@@ -90,6 +90,9 @@ void panel_pass::draw(pass_item& item) {
   const int* up = upgraded ? pass::flag_at(*upgraded, lv) : nullptr;
   // A row without a place of its own, or a track not owned, shows as claimed.
   item.Set(normal ? *normal : 1, up ? *up : 1);
+  // A row whose level is reached, with a reward left, stands out.
+  item.node().set("claimable",
+                  SumSave::crt_pass.data_lv >= lv && ((normal && *normal == 0) || (up && *up == 0)));
 }
 
 void panel_pass::Base_Show() {
@@ -171,7 +174,6 @@ void pass_item::Set(int lv, int upLv) {
       if (cell) cell->SetFrame(open[upgraded]);
     }
   }
-  node().set("claimable", open[0] || open[1]);
 }
 
 void pass_item::OnReceive() { node().call_ancestor(levels_to_panel, "GetReward", Ref<pass_item>(this)); }
