@@ -136,5 +136,33 @@ TEST_F(Shop, AStrongerPillEndsTheWeakerOnesAndTheSamePillIsExtended) {
   EXPECT_THAT(db.sql("SELECT player_Buff FROM user_player_buff"), HasSubstr("中品历练丹"));
 }
 
+TEST_F(Shop, EachTabSellsForItsOwnCurrencyUpToItsQuota) {
+  SumSave::crt_user_unit.verify_data(currency_unit::离线积分, 1000);
+  SumSave::crt_user_unit.verify_data(currency_unit::试炼积分, 1000);
+  SumSave::crt_accumulatedrewards.sum_recharge = 300;
+  struct Case {
+    int tab;
+    const char* offer;
+    currency_unit unit;
+    int64_t price;
+  };
+  const Case cases[] = {{0, "天麻种子", currency_unit::灵珠, 2000},
+                        {1, "灵狐蛋", currency_unit::魔丸, 100},
+                        {2, "妖兽内丹", currency_unit::离线积分, 50},
+                        {3, "白泽蛋", currency_unit::魔丸, 1000},
+                        {4, "万鸦壶", currency_unit::试炼积分, 500}};
+  for (const Case& sold : cases) {
+    if (sees("store_item_buy")) send("tap store_item_buy/close_buy");
+    send(fmt::format("tap store_type/#{}", sold.tab));
+    const int64_t before = held(sold.unit);
+    buy(sold.offer);
+    EXPECT_EQ(held(sold.unit), before - sold.price) << sold.offer;
+    EXPECT_EQ(SumSave::crt_bag_resources.count(sold.offer), 1) << sold.offer;
+  }
+  // The last three had a quota of one.
+  EXPECT_THAT(buy("万鸦壶").toasts, ElementsAre("限购商品 万鸦壶 无购买次数 "));
+  EXPECT_EQ(SumSave::crt_bag_resources.count("万鸦壶"), 1);
+}
+
 }  // namespace
 }  // namespace yunxu

@@ -24,6 +24,7 @@ Panel {
             anchors { fill: parent; margins: 12 }
 
             Flickable {
+                id: viewport
                 objectName: "Viewport"
                 anchors.fill: parent
                 contentWidth: content.width
@@ -34,6 +35,15 @@ Panel {
                 pixelAligned: true
 
                 Row { id: content; objectName: "Content"; spacing: Theme.gap }
+            }
+            // Where the table stands, when it is wider than the window.
+            Rectangle {
+                x: viewport.visibleArea.xPosition * viewport.width
+                y: parent.height + 4
+                width: viewport.visibleArea.widthRatio * viewport.width
+                height: 3
+                visible: viewport.contentWidth > viewport.width + 1
+                color: Theme.goldDim
             }
         }
     }
