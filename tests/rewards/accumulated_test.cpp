@@ -39,7 +39,6 @@ TEST_F(Accumulated, SignInDaysPayTheirTiersOnceWithTheGiftPacksPointsAndPills) {
   EXPECT_EQ(text("Panel_Accumulatedrewards/bg/type"), "累积签到奖励");
   EXPECT_EQ(text("Panel_Accumulatedrewards/bg/base_info"), "累积签到天数 0");
   EXPECT_EQ(text(fmt::format("{}/#0/need_info", tiers)), "累积需求 1天");
-  send("shot /tmp/rw/accumulated_signin.png");
   EXPECT_THAT(send(claim(0)).toasts, ElementsAre("未满足领取条件"));
   EXPECT_EQ(flags().size(), 1u);
   EXPECT_THAT(flags().at(2), ElementsAre(0));
@@ -60,7 +59,6 @@ TEST_F(Accumulated, SignInDaysPayTheirTiersOnceWithTheGiftPacksPointsAndPills) {
   UI_Manager::I().existing_panel<Panel_Accumulatedrewards>("Panel_Accumulatedrewards")->Reward(0);
   EXPECT_EQ(held(currency_unit::魔丸), pills + 300);
   send("tap Alert_Icon/close_button");
-  send("shot /tmp/rw/accumulated_claimed.png");
   EXPECT_TRUE(save());
   EXPECT_EQ(db.sql("SELECT accumulated_rewards FROM mo_user_rewards_state"), "2,1");
 }

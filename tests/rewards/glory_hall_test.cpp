@@ -43,10 +43,8 @@ TEST_F(GloryHall, ListsTheLevelsUpToTheNextOne) {
   EXPECT_THAT(table[0], ElementsAreArray(glory::Title_list()));
   EXPECT_EQ(table[3][0], "荣耀·筑基");
   EXPECT_EQ(text("show_vip_lv/Text"), "荣耀点:50\n荣耀等级:荣耀·问道");
-  send("shot /tmp/rw/vip_some.png");
   // The highest level sees every level; below the first, the hall is not entered yet.
   EXPECT_EQ(open(10000).size(), 11u);
-  send("shot /tmp/rw/vip_all.png");
   EXPECT_EQ(open(9).size(), 2u);
   EXPECT_EQ(text("show_vip_lv/Text"), "未进入荣耀殿堂");
 }

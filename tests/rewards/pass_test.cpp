@@ -52,7 +52,6 @@ class UpgradedPass : public Pass {
 
 TEST_F(Pass, AFinishedTaskPaysACoinAndAPointOfPassExperienceOnce) {
   EXPECT_EQ(text(task(0)), "在线120分钟\n进度:0/120\n奖励:命运金币 * 1");
-  send("shot /tmp/rw/pass_empty.png");
   EXPECT_THAT(send(claim_task(0)).toasts, ElementsAre("未满足完成条件"));
   // The hub counts the minutes online, the battle the elites killed.
   for (int minute = 0; minute < 119; ++minute) pass().progress(PassTask::minutes_online);
@@ -80,10 +79,25 @@ TEST_F(Pass, AFinishedTaskPaysACoinAndAPointOfPassExperienceOnce) {
   EXPECT_EQ(pass().data_lv, 1);
   EXPECT_EQ(pass().data_exp, 0);
   EXPECT_EQ(text("panel_pass/bg_main/pass_lvExp"), "通行证等级：1\n 经验：0");
-  send("shot /tmp/rw/pass_claimed.png");
   EXPECT_TRUE(save());
   EXPECT_EQ(db.sql("SELECT pass_lv, pass_exp, Max_task_number, day_state_value FROM mo_user_pass"),
             "1\t0\t2\t-1|0|0|0|0|-1");
+}
+
+TEST_F(Pass, EachTaskIsFinishedByItsOwnCounterAndClaimedOnce) {
+  for (int i = 0; i < PassTask::count; ++i) {
+    const int target = pass::daily_tasks.at(static_cast<std::size_t>(i)).target;
+    for (int step = 1; step < target; ++step) pass().progress(i);
+    EXPECT_THAT(send(claim_task(i)).toasts, ElementsAre("未满足完成条件")) << i;
+    pass().progress(i);
+    send(claim_task(i));
+    EXPECT_EQ(send("confirm").boxes.size(), 1u) << i;
+    EXPECT_THAT(send(claim_task(i)).toasts, ElementsAre("任务已完成")) << i;
+  }
+  EXPECT_EQ(SumSave::crt_bag_resources.count("命运金币"), PassTask::count);
+  EXPECT_EQ(pass().data_exp, PassTask::count);
+  EXPECT_EQ(pass().Max_task_number, PassTask::count);
+  EXPECT_THAT(pass().data_day_state, testing::Each(user_pass_vo::claimed));
 }
 
 TEST_F(UpgradedPass, ATaskCountsTwiceTowardsTheAccumulatedRewardsWithTheUpgradedTrack) {
@@ -113,7 +127,6 @@ TEST_F(Pass, ALevelsRewardIsClaimedOnceItsLevelIsReached) {
 }
 
 TEST_F(UpgradedPass, BothTracksAreClaimedEachWithItsOwnFlag) {
-  send("shot /tmp/rw/pass_upgraded.png");
   const int64_t pearls = SumSave::crt_user_unit.amount(currency_unit::灵珠);
   EXPECT_THAT(send(cell(0, true)).toasts, ElementsAre("领取成功"));
   EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::魔丸), 30);

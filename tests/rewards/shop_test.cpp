@@ -55,12 +55,10 @@ class Shop : public DataTest {
 
 TEST_F(Shop, TabsListTheirOffersAndTheGloryTabWaitsForLevelFour) {
   EXPECT_THAT(text("panel_store/store_item"), HasSubstr("下品经验丹\n单价10 魔丸\n购买"));
-  send("shot /tmp/rw/shop.png");
   send("tap store_type/#1");
   EXPECT_THAT(text("panel_store/store_item"), HasSubstr("1亿灵珠\n单价500 魔丸"));
   EXPECT_THAT(send("tap store_type/#3").toasts, ElementsAre("当前荣耀等级暂无商品"));
   EXPECT_EQ(text("panel_store/store_item"), "暂无商品");
-  send("shot /tmp/rw/shop_empty.png");
   SumSave::crt_accumulatedrewards.sum_recharge = 300;
   EXPECT_THAT(send("tap store_type/#3").toasts, IsEmpty());
   EXPECT_THAT(text("panel_store/store_item"), HasSubstr("白泽蛋"));
@@ -74,7 +72,6 @@ TEST_F(Shop, AQuotaIsCountedAndLowersTheQuantityToWhatIsLeft) {
   send("tap store_type/#1");
   send("press 命运金币");
   EXPECT_EQ(quota(), "购买数量:\n5/5");
-  send("shot /tmp/rw/shop_dialog.png");
   EXPECT_THAT(buy("命运金币", "2").toasts,
               ElementsAre("购买命运金币 * 2 成功", "命运金币X2 购买成功(限购物品) "));
   buy("命运金币");

@@ -46,7 +46,6 @@ class SignIn : public DataTest {
 
 TEST_F(SignIn, OncePerServerDayWithTheDaysPayAndTheResetOfEveryDailyCounter) {
   EXPECT_EQ(text("signIn/bg/info"), "签到奖励\n累积签到天数 * 0 天\n签到获得灵珠* 1000000");
-  send("shot /tmp/rw/signin_empty.png");
   // What the day has used up: shop quotas, map and chest entries, stamina and the pass's tasks.
   auto& counts = SumSave::crt_needlist;
   counts.store_value_dic["命运金币"] = 5;
@@ -126,7 +125,6 @@ TEST_F(SignIn, ACellIsPaidOnceFromTheDayItsDaysAreReached) {
   EXPECT_THAT(boxes.toasts, ElementsAre("领取成功"));
   EXPECT_EQ(held(currency_unit::灵珠), pearls + 50'000);
   EXPECT_THAT(send("tap signIn/Scroll View/Viewport/Content/#0").toasts, ElementsAre("已领取奖励"));
-  send("shot /tmp/rw/signin_claimed.png");
   EXPECT_TRUE(save());
   EXPECT_EQ(db.sql("SELECT user_value FROM mo_user_signin"), "1 0 0 0 0 0 0 0 0 0 0 0 ");
 }
