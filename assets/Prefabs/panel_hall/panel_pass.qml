@@ -28,7 +28,7 @@ Panel {
             anchors { fill: parent; topMargin: 140; bottomMargin: 514 }
             sunken: true
 
-            ScrollList { anchors { fill: parent; margins: 12 } }
+            ScrollList { anchors { fill: parent; margins: 12 } emptyText: "暂无通行证奖励" }
         }
         Card {
             objectName: "task"
