@@ -48,8 +48,8 @@ TEST_F(MainScreen, PortraitHasAHaloForEachSlotTurnedAndFadedByHowOftenItsElement
 }
 
 TEST_F(MainScreen, EveryButtonLeadsWhereItShouldAndAFeatureNotInTheGameOpensNothing) {
-  // Each feature, each panel of the bottom row and the way back to the battle: none of them is in the game
-  // yet but for the settings and the hall, and none may log an error.
+  // Each feature, each panel of the bottom row and the way back to the battle: what is in the game opens and
+  // closes to the main screen, what is not opens nothing, and none may log an error.
   Texts buttons;
   for (const Main_List feature : enum_values<Main_List>()) buttons.push_back(enum_name(feature));
   for (const Panel_List panel :
@@ -58,6 +58,11 @@ TEST_F(MainScreen, EveryButtonLeadsWhereItShouldAndAFeatureNotInTheGameOpensNoth
     buttons.push_back(enum_name(panel));
   for (const std::string& button : buttons) {
     send("tap btn_" + button);
+    // A window shown for the first time explains itself in a box.
+    send("confirm");
+    if (sees(button))
+      send(sees("offect_list/close_button") ? "tap offect_list/close_button"
+                                            : "tap " + button + "/close_button");
     EXPECT_FALSE(sees("offect_list/close_button")) << button;
     EXPECT_TRUE(sees("panel_main/bg_main")) << button;
   }
