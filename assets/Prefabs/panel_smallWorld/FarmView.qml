@@ -22,7 +22,9 @@ Item {
             radius: 50
             sunken: true
 
-            Picture { objectName: "icon"; anchors { fill: parent; margins: 14 } source: "UI/pet/1"; tint: source == "UI/pet/1" ? "#4a646c" : "white" }
+            // No pet guards while the picture is empty.
+            Picture { anchors { fill: parent; margins: 18 } source: "UI/pet/1"; tint: "#4a646c"; visible: guardIcon.source == "" }
+            Picture { id: guardIcon; objectName: "icon"; anchors { fill: parent; margins: 14 } }
         }
         Column {
             x: 136

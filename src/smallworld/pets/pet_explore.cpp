@@ -111,6 +111,8 @@ void Pet_explore::Base_Show() {
     on_click(empty->node(), [] { Alert_Dec::Show("请上阵探索宠物"); });
     slot_cells_.push_back(empty->node());
   }
+  // Holders without a slot take no room, so that the slots stand centred.
+  for (std::size_t i = 0; i < holders_.size(); ++i) holders_[i].set_active(taken[i]);
   if (!crt_explore) info.set_text("派遣宠物外出探险，可在此收获其所得");
 }
 
