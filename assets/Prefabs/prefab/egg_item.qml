@@ -13,6 +13,6 @@ Tappable {
 
     Card { anchors.fill: parent; sunken: true; border { color: cell.selected ? "#ffeb04" : Theme.line; width: cell.selected ? 3 : 1 } }
     Picture { objectName: "icon"; x: 24; y: 14; width: 80; height: 80 }
-    Label { objectName: "count"; anchors { right: parent.right; top: parent.top; margins: 6 } size: Theme.small; color: Theme.goldBright; outlined: true }
     Label { objectName: "info"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4 } height: 40; centered: true; fit: true; size: Theme.small }
+    Label { objectName: "count"; anchors { right: parent.right; top: parent.top; margins: 6 } size: Theme.small; color: Theme.goldBright; outlined: true }
 }

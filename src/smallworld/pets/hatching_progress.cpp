@@ -263,7 +263,8 @@ Routine hatching_progress::ShowPlant(std::string pet_name) {
     }
     countdown_text.set_text("剩余时间：" + ConvertSecondsToHHMMSS(saturate<int>(*left), 1));
     hatching_Slider.set_value(static_cast<double>(*left));
-    co_await wait_seconds(1);
+    // Drawn every frame, so that it never lags the clock; a text that stays the same costs nothing.
+    co_await next_frame();
   }
 }
 
