@@ -96,7 +96,11 @@ TEST_F(Expeditions, GathersWhileAwayAcrossARestartAndBringsThePetHomeWithItsGain
     open_view("探险");
   }
   EXPECT_EQ(text("Pet_explore/Income"), "探险收益\n当前探索时间 10 分钟/Max 420 分钟\n2");
+  // Settled every frame, its gains are drawn again only when they change.
+  const Node cell = Node::named("Pet_explore").find("Income/Viewport/Items").child(0);
   send("wait 5");
+  EXPECT_TRUE(cell);
+  EXPECT_EQ(Node::named("Pet_explore").find("Income/Viewport/Items").child(0), cell);
   send("press 收获");
   EXPECT_EQ(text("Alert_Icon"), "获得奖励\n×\n2");
   EXPECT_EQ(held("灵谷"), 2);

@@ -19,7 +19,7 @@ Item {
         objectName: "Pet_list"
         anchors { top: tabs.bottom; topMargin: Theme.gap }
         width: parent.width
-        height: 356
+        height: 380
         sunken: true
 
         Viewport {
@@ -29,8 +29,8 @@ Item {
             Grid {
                 id: cells
                 objectName: "items"
-                x: Math.max(0, Math.floor((parent.width - columns * (128 + spacing) + spacing) / 2))
-                columns: 5
+                x: Math.max(0, Math.floor((parent.width - columns * (154 + spacing) + spacing) / 2))
+                columns: 4
                 spacing: Theme.gap
             }
         }
@@ -85,6 +85,13 @@ Item {
             height: 72
             primary: true
             text: "领取宠物"
+        }
+        Label {
+            objectName: "pet_state"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20; bottomMargin: 110 }
+            height: 60
+            centered: true
+            color: Theme.muted
         }
         ButtonRow {
             objectName: "btn_list"

@@ -19,6 +19,12 @@ constexpr int expedition_guide_task = 1093;
 /// The frames that the art has, by quality.
 constexpr int finest_frame = 7;
 
+std::string doing(const db_pet_vo& pet) {
+  if (pet.pet_state == PetState::guarding) return "守护农庄中";
+  if (pet.pet_state == PetState::away) return "探险中";
+  return "空闲";
+}
+
 bool is_range(int code) {
   return code >= to_int(enum_attribute_list::物理防御) && code <= to_int(enum_attribute_list::魔法攻击);
 }
@@ -63,6 +69,7 @@ void hatching_progress::on_create() {
   countdown_text = Find<Text>("Pet_info/hatching_Slider/countdown_text/info");
   petQuantityText = Find<Text>("Pet_list/Text");
   pet_receive = Find<Button>("Pet_info/pet_receive");
+  pet_state_text_ = Find<Text>("Pet_info/pet_state");
   hatching_Slider.set_active(false);
   pet_receive.set_active(false);
   on_click(pet_receive, [this] { ReceivePet(); });
@@ -150,6 +157,7 @@ void hatching_progress::DisplayPetList() {
     Select_Pet(chosen);
   } else {
     selected_pet_.reset();
+    pet_state_text_.set_text("");
     Obtain_Pet(nullptr);
     Show_Btn(false, 0);
   }
@@ -193,6 +201,7 @@ void hatching_progress::DisplayPetEggs() {
     Select_Egg(hatching->petEggsName, -1);
   } else {
     crt_egg = {"", 0};
+    pet_state_text_.set_text("");
     Obtain_Pet(nullptr);
     Show_Btn(false, 0);
   }
@@ -204,6 +213,8 @@ void hatching_progress::Select_Pet(const Ref<pet_item>& cell) {
     if (other) other->Selected(other == cell);
   }
   selected_pet_ = cell->crt_pet;
+  pet_state_text_.set_text(fmt::format("状态：{}    经验：{}/{}", doing(*selected_pet_), selected_pet_->exp,
+                                       pets::exp_needed(*selected_pet_)));
   Show_Btn(true, 0);
   Obtain_Pet(selected_pet_.get());
 }
@@ -216,6 +227,8 @@ void hatching_progress::Select_Egg(const std::string& egg, int count) {
   crt_egg = {egg, count};
   stop(countdown_);
   pet_receive.set_active(false);
+  pet_state_text_.set_text(
+      pattern && count != -1 ? "孵化需时：" + ConvertSecondsToHHMMSS(pattern->hatchingTime, 1) : "");
   if (count == -1 && pets::hatching()) {
     pos_pet_btn.set_active(false);
     hatching_Slider.set_active(true);
@@ -330,6 +343,8 @@ void hatching_progress::FeedPet() {
     Alert_Dec::Show(fmt::format("喂养成功,宠物 {}等级lv：{}经验：{}/{}", pet.petName, pet.level, pet.exp,
                                 pets::exp_needed(pet)));
     Obtain_Pet(&pet);
+    pet_state_text_.set_text(
+        fmt::format("状态：{}    经验：{}/{}", doing(pet), pet.exp, pets::exp_needed(pet)));
     tool_Categoryt::Base_Task(feed_guide_task);
   } else {
     Alert_Dec::Show(std::string(pet_food) + "不足");

@@ -87,6 +87,8 @@ class hatching_progress : public Base_Mono {
   Slider hatching_Slider;
   Text countdown_text;
   Text petQuantityText;
+  /// What the selected pet is doing, or how long the selected egg takes.
+  Text pet_state_text_;
   Button pet_receive;
   TaskId countdown_ = 0;
 };
