@@ -113,6 +113,23 @@ TEST_F(Expeditions, GathersWhileAwayAcrossARestartAndBringsThePetHomeWithItsGain
   EXPECT_EQ(saved("SELECT user_value FROM mo_user_pet_explore"), "");
 }
 
+TEST_F(Expeditions, AnExpeditionPastItsLongestSaysSoAndGainsOn) {
+  send_out(0);
+  open_view("探险");
+  pass(seconds_per_day);
+  EXPECT_THAT(text("Pet_explore/Income"), testing::StartsWith("探险收益\n当前探索时间已满\n"));
+  const auto gathered = [] {
+    const Expedition expedition = Expedition::read(SumSave::crt_explore.dic.begin()->second);
+    int total = 0;
+    for (const auto& gain : expedition.gains) total += gain.second;
+    return total;
+  };
+  const int before = gathered();
+  EXPECT_GT(before, 0);
+  pass(seconds_per_day);
+  EXPECT_GT(gathered(), before);
+}
+
 TEST_F(Expeditions, OpensASlotForEveryThirtyLevelsUpToThree) {
   SumSave::crt_world->World_Lv = 30;
   send_out(1);

@@ -94,12 +94,16 @@ TEST_F(Pets, RefusesAHatchWhileAnotherHatchesWithoutAnEggOrAtTheLimitAndNeverPay
   EXPECT_THAT(toasts("press 孵化"), ElementsAre("宠物玄龟 正在孵化"));
   EXPECT_EQ(held("玄龟蛋"), 1);
 
+  // An egg of a pet that the content has lost blocks no other, and is kept.
+  SumSave::crt_pet.crt_pet_eggs = {"灵狐," + SumSave::nowtime.text()};
+  EXPECT_EQ(pets::start_hatching("玄龟蛋"), pets::HatchStart::started);
+  EXPECT_EQ(SumSave::crt_pet.crt_pet_eggs.size(), 2u);
   SumSave::crt_pet.crt_pet_eggs.clear();
   for (int i = 0; i < 6; ++i) Battle_Tool::Obtain_Pet("玄龟", 1);
   tab(1);
   EXPECT_THAT(toasts("press 孵化"), ElementsAre("宠物数量已满"));
   SumSave::crt_pet.pet_list.pop_back();
-  SumSave::crt_bag_resources.change({{"玄龟蛋", -1}, {egg, -1}});
+  SumSave::crt_bag_resources.change({{egg, -1}});
   tab(1);
   EXPECT_THAT(toasts("press 孵化"), ElementsAre("请选择需要孵化的宠物"));
 }

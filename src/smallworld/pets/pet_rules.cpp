@@ -40,7 +40,9 @@ const db_pet_vo* template_of_egg(std::string_view egg) {
 std::optional<Hatching> hatching() {
   for (const std::string& entry : SumSave::crt_pet.crt_pet_eggs) {
     const Texts fields = split(entry, ',');
-    if (fields.size() == hatching_fields) return Hatching{entry, fields[0], fields[1]};
+    // An egg of a pet that the content no longer has is only carried along, so that it blocks no other.
+    if (fields.size() == hatching_fields && SumSave::db_pet_dic.find(fields[0]))
+      return Hatching{entry, fields[0], fields[1]};
   }
   return std::nullopt;
 }

@@ -16,7 +16,8 @@ int world_level();
 /// The pet template that hatches from an egg; none when the content has none.
 const db_pet_vo* template_of_egg(std::string_view egg);
 
-/// The egg being hatched: its stored entry, "pet name,start time".
+/// The egg being hatched: its stored entry, "pet name,start time". An entry of a pet that the content no
+/// longer has does not count.
 struct Hatching {
   std::string entry;
   std::string pet_name;
