@@ -16,8 +16,11 @@ constexpr const char* pet_food = "宠物口粮";
 constexpr int guard_guide_task = 1088;
 constexpr int feed_guide_task = 1087;
 constexpr int expedition_guide_task = 1093;
-/// The frames that the art has, by quality.
-constexpr int finest_frame = 7;
+/// The frame of a quality; a quality above every frame that the art has wears the finest.
+Sprite frame_of(int quality) {
+  while (quality > 1 && !Resources::sprite(fmt::format("frame/{}", quality))) --quality;
+  return UI_Manager::GetEquipSprite("frame/", std::max(quality, 1));
+}
 
 std::string doing(const db_pet_vo& pet) {
   if (pet.pet_state == PetState::guarding) return "守护农庄中";
@@ -47,8 +50,7 @@ void pet_item::Init(const PetPtr& pet) {
   crt_pet = pet;
   text.set_text(fmt::format("{}lv:{}", pet->petName, pet->level));
   iocn.set_sprite(UI_Manager::GetEquipSprite("UI/pet/", pet->petName));
-  const int quality = std::clamp(try_parse<int>(pet->quality).value_or(1), 1, finest_frame);
-  frame.set_sprite(UI_Manager::GetEquipSprite("frame/", quality));
+  frame.set_sprite(frame_of(try_parse<int>(pet->quality).value_or(1)));
   state.set_active(pet->pet_state != PetState::idle);
   if (pet->pet_state != PetState::idle)
     state.set_sprite(UI_Manager::GetEquipSprite("UI/pet/", pet->pet_state));
