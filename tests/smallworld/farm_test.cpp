@@ -39,7 +39,13 @@ TEST_F(Farm, SowsAChosenSeedOnAnEmptyPlotAndHarvestsItOnceRipe) {
   EXPECT_EQ(text("show_plant/pet_guard"), "守护兽\n无守护兽");
   EXPECT_EQ(plot_text(0), "可播种");
   EXPECT_THAT(tap_plot(0), ElementsAre("请选择种子"));
+  EXPECT_THAT(toasts("tap show_plant/btn_list/#1"), ElementsAre("请选择播种物品"));
   EXPECT_THAT(choose(seed), ElementsAre("当前选择种植 天麻种子"));
+  EXPECT_THAT(toasts("tap show_plant/btn_list/#1"), ElementsAre("请点击空白土地播种"));
+  // The first option chooses nothing, silently.
+  EXPECT_THAT(choose("请选择种子"), IsEmpty());
+  EXPECT_THAT(tap_plot(0), ElementsAre("请选择种子"));
+  choose(seed);
   EXPECT_THAT(tap_plot(0), ElementsAre("种子不足"));
 
   give({{seed, 2}});
