@@ -67,7 +67,8 @@ TEST_F(Pets, HatchesAnEggOnItsTimeAcrossARestartAndGivesOnePet) {
   EXPECT_EQ(countdown(), "剩余时间：00:00:00");
   EXPECT_FALSE(pets::receive_pet()) << "not due yet";
   send("wait 1");
-  send("tap hatching_progress/Pet_info/pet_receive");
+  EXPECT_THAT(toasts("tap hatching_progress/Pet_info/pet_receive"), ElementsAre("宠物灵狐 孵化成功"));
+  EXPECT_FALSE(sees("hatching_progress/Pet_info/pet_receive"));
   ASSERT_EQ(SumSave::crt_pet.pet_list.size(), 1u);
   EXPECT_EQ(SumSave::crt_pet.pet_list[0]->petName, "灵狐");
   EXPECT_EQ(SumSave::crt_pet.pet_list[0]->quality, "1");

@@ -305,7 +305,9 @@ void hatching_progress::start_hatching() {
 
 void hatching_progress::ReceivePet() {
   pet_receive.set_active(false);
-  if (!pets::receive_pet()) return Base_Show();
+  const PetPtr pet = pets::receive_pet();
+  if (!pet) return Base_Show();
+  Alert_Dec::Show("宠物" + pet->petName + " 孵化成功");
   Show();
   SendNotification(NotiList::Refresh_Max_Hero_Attribute);
 }
