@@ -142,6 +142,13 @@ TEST_F(Expeditions, OpensASlotForEveryThirtyLevelsUpToThree) {
   EXPECT_THAT(toasts("press 收获"), IsEmpty());
   EXPECT_EQ(slots(), "空位\n空位\n空位");
   EXPECT_THAT(toasts("press 收获"), ElementsAre("请选择收货的宠物"));
+  // A pet that is away without an expedition of its own is not stuck there.
+  SumSave::crt_pet.pet_list[0]->pet_state = PetState::away;
+  send("tap panel_smallWorld/close_button");
+  open_view("探险");
+  send("press 收获");
+  EXPECT_EQ(SumSave::crt_pet.pet_list[0]->pet_state, PetState::idle);
+  EXPECT_EQ(slots(), "空位\n空位\n空位");
 }
 
 TEST_F(Expeditions, EachTryOfTheMapCostsTwentyStaminaAndGrantsOneDrawnReward) {
