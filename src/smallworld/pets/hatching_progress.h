@@ -1,0 +1,96 @@
+#pragma once
+
+#include "data/records/pets.h"
+#include "frame/ui/base_mono.h"
+#include "frame/ui/btn_item.h"
+#include "frame/ui/info_item.h"
+
+namespace yunxu {
+
+/// The cell of an owned pet: its picture in the frame of its quality, its name and level, and a mark while it
+/// guards or is away.
+class pet_item : public Base_Mono {
+ public:
+  void Init(const PetPtr& pet);
+  void Selected(bool selected) { node().set("selected", selected); }
+
+  PetPtr crt_pet;
+
+ protected:
+  void on_attach() override;
+
+ private:
+  Text text;
+  Image iocn;
+  Image frame;
+  Image state;
+};
+
+/// The cell of an egg: its picture and name, and how many the bag holds.
+class egg_item : public Base_Mono {
+ public:
+  /// A count of -1 marks the egg being hatched.
+  void Init(const std::string& egg_name, int egg_count);
+  void Selected(bool selected) { node().set("selected", selected); }
+
+  std::string egg;
+  int count = 0;
+};
+
+/// The pets of the small world: hatching eggs, and feeding, guarding, sending out and releasing pets.
+class hatching_progress : public Base_Mono {
+ public:
+  void Show() override;
+  /// Draws the current tab.
+  void Base_Show();
+
+ protected:
+  void on_create() override;
+
+ private:
+  enum Tab { pets_tab, eggs_tab };
+
+  void onClick(int tab);
+  void onPetClick(int action);
+  void Show_Btn(bool state, int pos);
+  void DisplayPetList();
+  void DisplayPetEggs();
+  void Select_Pet(const Ref<pet_item>& cell);
+  void Select_Egg(const std::string& egg, int count);
+  /// Shows what a pet or a template is worth at its level.
+  void Obtain_Pet(const db_pet_vo* pet);
+  void start_countdown(const std::string& pet_name);
+  Routine ShowPlant(std::string pet_name);
+
+  void start_hatching();
+  void ReceivePet();
+  void GetPetGuard();
+  void DeletePet();
+  void FeedPet();
+  void PetExpeditionGo();
+  void after_change();
+
+  static inline const Texts btn_list{"宠物", "宠物蛋"};
+  static inline const Texts pet_list_btn{"孵化", "守护", "丢弃", "喂养", "探险"};
+
+  Node pos_list;
+  Node pos_pet_btn;
+  std::vector<Ref<btn_item>> tabs_;
+  std::vector<Ref<info_item>> info_rows_;
+  std::vector<Ref<pet_item>> pet_cells_;
+  std::vector<Ref<egg_item>> egg_cells_;
+  /// The selected pet, kept across redraws while it is owned.
+  PetPtr selected_pet_;
+  /// The selected egg, and the number of it in the bag: -1 for the egg being hatched, 0 for none.
+  std::pair<std::string, int> crt_egg{"", 0};
+  int index = pets_tab;
+  Slider hatching_Slider;
+  Text countdown_text;
+  Text petQuantityText;
+  /// What the selected pet is doing, or how long the selected egg takes.
+  Text pet_state_text_;
+  Button pet_receive;
+  TaskId countdown_ = 0;
+};
+
+}  // namespace yunxu
