@@ -85,9 +85,9 @@ TEST_F(Ticks, NothingIsPaidOrTendedForACharacterWhoseLoadEndedEarly) {
   EXPECT_FALSE(sees("Panel_Screensaver"));
 }
 
-class Farm : public OnMainScreen {
+class AutomaticFarm : public OnMainScreen {
  protected:
-  Farm() {
+  AutomaticFarm() {
     SumSave::crt_world = user_world_vo();
     const DateTime ripe = SumSave::latest_time() - 601;
     SumSave::crt_plant.Set_data({{seed, ripe}, {seed, ripe}, {seed, ripe}, {}, {}});
@@ -95,7 +95,7 @@ class Farm : public OnMainScreen {
   }
 };
 
-TEST_F(Farm, ReapsTheRipePlotsAndSowsTheEmptyOnesAsFarAsTheSeedsGo) {
+TEST_F(AutomaticFarm, ReapsTheRipePlotsAndSowsTheEmptyOnesAsFarAsTheSeedsGo) {
   SumSave::crt_bag_resources.change({{seed, 4}});
   {
     // The second harvest is tripled, the third doubled.
@@ -111,7 +111,7 @@ TEST_F(Farm, ReapsTheRipePlotsAndSowsTheEmptyOnesAsFarAsTheSeedsGo) {
   EXPECT_EQ(plot_names(), "天麻种子 天麻种子 天麻种子 天麻种子 0");
 }
 
-TEST_F(Farm, KeepsWhatItReapedWithoutSeedsSoThatARestartCannotReapItAgain) {
+TEST_F(AutomaticFarm, KeepsWhatItReapedWithoutSeedsSoThatARestartCannotReapItAgain) {
   {
     const ScriptedDraws draws{50, 50, 50};
     tend_farm();
@@ -127,7 +127,7 @@ TEST_F(Farm, KeepsWhatItReapedWithoutSeedsSoThatARestartCannotReapItAgain) {
   EXPECT_EQ(SumSave::crt_bag_resources.count("天麻"), 12);
 }
 
-TEST_F(Farm, RestsWhenSwitchedOffWithoutTheSmallWorldAndUntilTheCropIsPastItsTime) {
+TEST_F(AutomaticFarm, RestsWhenSwitchedOffWithoutTheSmallWorldAndUntilTheCropIsPastItsTime) {
   const std::vector<Plot> planted = SumSave::crt_plant.user_plants;
   SumSave::crt_setting.user_setting.at(6) = 1;
   tend_farm();

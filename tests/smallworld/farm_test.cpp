@@ -24,7 +24,12 @@ TEST(FarmRules, PlotsAreLimitedByTheWorldLevelAndPricedByTheListUpToItsLastPrice
 
 class Farm : public SmallWorldTest {
  protected:
-  Farm() { open_view("农庄"); }
+  Farm() {
+    // The player tends this farm by hand: the automatic farm stays out of it.
+    SumSave::crt_setting.user_setting.at(to_int(Setting::auto_farm_off)) = 1;
+    SumSave::crt_setting.MysqlData();
+    open_view("农庄");
+  }
 
   Texts choose(const std::string& option) { return toasts("set show_plant/plant_Dropdown " + option); }
   std::string plot_text(int plot) {

@@ -4,7 +4,6 @@
 
 #include "data/records/payment.h"
 #include "data/records/sum_save.h"
-#include "rules/rules/elapsed_time.h"
 #include "rules/rules/grants.h"
 #include "rules/rules/guide_counter.h"
 
@@ -28,19 +27,6 @@ int plot_limit(int world_level) { return world_level / levels_per_plot + base_pl
 
 int64_t plot_price(int plots) {
   return plot_prices[static_cast<std::size_t>(std::clamp(plots - 1, 0, count_of(plot_prices) - 1))];
-}
-
-const user_plant_vo* plant_on(const Plot& plot) {
-  return plot.empty() ? nullptr : SumSave::db_plants_dic.value_or(plot.name, nullptr);
-}
-
-int64_t seconds_left(const Plot& plot, const user_plant_vo& plant) {
-  return plant.plantTime - Battle_Tool::SettlementTransport(plot.time, Elapsed::seconds);
-}
-
-bool ripe(const Plot& plot) {
-  const user_plant_vo* plant = plant_on(plot);
-  return plant && seconds_left(plot, *plant) <= 0;
 }
 
 std::vector<Harvest> harvest_ripe() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/records/farm.h"
+#include "rules/rules/farm_plots.h"
 
 namespace yunxu::farm {
 
@@ -11,13 +12,6 @@ int plot_limit(int world_level);
 /// What the next plot costs in 灵气 when the farm has `plots`. Past the end of the price list, its last
 /// price.
 int64_t plot_price(int plots);
-
-/// The plant that grows on a plot; none for an empty plot or a seed that the content no longer knows.
-const user_plant_vo* plant_on(const Plot& plot);
-/// Seconds until the plot is ripe, measured to the later of the server's and the device's time; 0 or less
-/// once it is.
-int64_t seconds_left(const Plot& plot, const user_plant_vo& plant);
-bool ripe(const Plot& plot);
 
 /// A crop taken in: what it gave, and how much.
 struct Harvest {

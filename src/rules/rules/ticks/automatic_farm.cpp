@@ -5,6 +5,7 @@
 #include "data/records/payment.h"
 #include "data/records/sum_save.h"
 #include "frame/hub/game_omphalos.h"
+#include "rules/rules/farm_plots.h"
 #include "rules/rules/grants.h"
 
 namespace yunxu {
@@ -13,16 +14,10 @@ namespace {
 constexpr std::string_view tended_crop = "天麻";
 constexpr const char* seed = "天麻种子";
 
-const user_plant_vo* plant_named(const std::string& name) {
-  const auto found = std::ranges::find(SumSave::db_plants, name, &user_plant_vo::plantName);
-  return found == SumSave::db_plants.end() ? nullptr : &*found;
-}
-
 /// Reaps a plot that has stood longer than its plant needs, and says whether it did.
 bool harvest(Plot& plot) {
-  if (!contains(plot.name, tended_crop)) return false;
-  const user_plant_vo* plant = plant_named(plot.name);
-  if (!plant || SumSave::latest_time() - plot.time <= plant->plantTime) return false;
+  if (!contains(plot.name, tended_crop) || !farm::ripe(plot)) return false;
+  const user_plant_vo* plant = farm::plant_on(plot);
   plot = {Plot::nothing, SumSave::latest_time()};
   const int amount = plant->DoubleTheAcquisition();
   Battle_Tool::grant_item(plant->HarvestMaterials, amount);
