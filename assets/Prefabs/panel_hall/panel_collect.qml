@@ -43,11 +43,12 @@ Rectangle {
         Blocker {}
         Item {
             objectName: "collect_Title"
-            x: 24; width: parent.width - 48; height: 84
+            x: 84; width: parent.width - 168; height: 84
 
             Label { objectName: "Title"; anchors.fill: parent; centered: true; fit: true; size: 32; color: Theme.goldBright }
         }
         Rectangle { x: 24; y: 84; width: parent.width - 48; height: 1; color: Theme.goldDim }
+        CloseButton { x: parent.width - width - 14; y: 14; width: 56; height: 56 }
         Item { objectName: "item_image"; anchors.horizontalCenter: parent.horizontalCenter; y: 104; width: 120; height: 120 }
         Item {
             objectName: "collect_info_text"

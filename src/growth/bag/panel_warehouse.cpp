@@ -91,7 +91,7 @@ void panel_warehouse::OnHousedeposit_Btn(const ItemPtr& item) {
   if (!holds(SumSave::crt_bag, item)) {
     Alert_Dec::Show(std::string(item_gone));
   } else if (count_of(SumSave::crt_house) >= warehouse_capacity()) {
-    return Alert_Dec::Show("仓库已满，无法放入");
+    Alert_Dec::Show("仓库已满，无法放入");
   } else {
     std::erase(SumSave::crt_bag, item);
     SumSave::crt_house.push_back(item);
@@ -105,7 +105,7 @@ void panel_warehouse::OnTakeOut_Btn(const ItemPtr& item) {
   if (!holds(SumSave::crt_house, item)) {
     Alert_Dec::Show(std::string(item_gone));
   } else if (count_of(SumSave::crt_bag) >= bag_capacity()) {
-    return Alert_Dec::Show("背包已满，无法放入");
+    Alert_Dec::Show("背包已满，无法放入");
   } else {
     std::erase(SumSave::crt_house, item);
     SumSave::crt_bag.push_back(item);

@@ -45,6 +45,7 @@ void panel_collect::on_create() {
   collect_info_text = Find<Text>("collect_info/collect_info_text/info_text");
   Put_but_text = Find<Text>("collect_info/Put_but/Item_state");
   on_click(but, [this] { CloseInfo(); });
+  on_click(Find("collect_info/close_button"), [this] { CloseInfo(); });
   on_click(Find("collect_info/Put_but"), [this] { PutItem(); });
   CloseInfo();
   Init();
