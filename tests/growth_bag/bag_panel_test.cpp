@@ -118,6 +118,20 @@ TEST_F(Bag, AnItemThatLeftTheBagMeanwhileIsNotSoldOrWorn) {
   }
 }
 
+TEST_F(Bag, TheHaloRingShowsEachElementOfTheDestinyPlatform) {
+  SumSave::crt_hero.tianming_Platform = {0, 0, 1, 2, 2};
+  open();
+  const Node ring = Node::named("panel_bag").find("bg_main/bag_equips/tianming_Platform");
+  const auto halos = ring.children();
+  ASSERT_EQ(halos.size(), 5U);
+  EXPECT_THAT(ArrayHelper::Select(halos, &Node::name),
+              ElementsAre("halo_1", "halo_1", "halo_2", "halo_3", "halo_3"));
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FLOAT_EQ(halos[i].rotation(), 15.f * i);
+    EXPECT_NEAR(halos[i].alpha(), i == 2 ? 0.2 : 0.4, 1e-6);
+  }
+}
+
 class BagMaterials : public Bag {
  protected:
   // No item of the shipped content teaches a pet its skill yet.

@@ -22,6 +22,18 @@ class Strengthen : public BagTest {
   }
 };
 
+TEST_F(Strengthen, EmptyTabsSayThatThereIsNothingToUse) {
+  give("凡铁护符", 6);
+  open_window("offect_strengthen");
+  EXPECT_THAT(send("confirm").toasts, ElementsAre("当前无可强化装备"));
+  EXPECT_THAT(send("press 背包").toasts, ElementsAre("当前无可强化装备"));
+  EXPECT_THAT(send("press 合成").toasts, ElementsAre("当前无可合成装备"));
+  EXPECT_EQ(text("offect_strengthen/info"), "请放入合成装备(仅可使用神话级)");
+  EXPECT_THAT(strengthen().toasts, ElementsAre("当前装备数量不足"));
+  send("press 穿戴");
+  EXPECT_THAT(strengthen().toasts, IsEmpty());
+}
+
 TEST_F(Strengthen, AWornItemRisesToItsLimitAndKeepsItsLevel) {
   const ItemPtr jade = wear("寒玉剑", 5);
   wear("凡铁护符", 5);
