@@ -16,10 +16,14 @@ class BagTest : public DataTest {
   explicit BagTest(const std::string& content = "") {
     if (!content.empty()) db.sql(content);
     EXPECT_TRUE(load());
-    upcalls.compute_hero_totals = [this] { ++recomputed; };
+    // Counts each recomputation of the hero's totals, and still has it done.
+    upcalls.compute_hero_totals = [this, compute = totals_] {
+      ++recomputed;
+      compute();
+    };
     step();
   }
-  ~BagTest() override { upcalls.compute_hero_totals = Upcalls::nothing; }
+  ~BagTest() override { upcalls.compute_hero_totals = totals_; }
 
   /// New equipment in the bag.
   static ItemPtr give(const std::string& name, int quality, int level = 0, bool locked = false) {
@@ -69,6 +73,7 @@ class BagTest : public DataTest {
   int recomputed = 0;
 
  private:
+  const Upcalls::Call totals_ = upcalls.compute_hero_totals;
   OrderedMap<std::string, Node> windows_;
 };
 
