@@ -101,6 +101,16 @@ TEST_F(Bag, OneKeyActionsSpareLockedItemsAndAFullBagOpensToItsLastTile) {
   EXPECT_EQ(text("panel_bag/bg_main/show_bag/function_list/page_info"), "120/120");
   send("tap " + tiles + "/#119");
   EXPECT_EQ(text("panel_equip/bg_main/#0/show_name"), "凡铁剑");
+  send("tap close_button");
+  // The tiles stay from one drawing to the next, but leave with their tab.
+  send("press 材料");
+  EXPECT_EQ(Node::named("panel_bag").find("bg_main/show_bag/Scroll View/Viewport/Content").child_count(), 1);
+  send("press 装备");
+  send("tap " + tiles + "/#0");
+  send("press 出售");
+  EXPECT_EQ(Node::named("panel_bag").find("bg_main/show_bag/Scroll View/Viewport/Content").child_count(),
+            119);
+  EXPECT_EQ(text("panel_bag/bg_main/show_bag/function_list/page_info"), "119/120");
 }
 
 TEST_F(Bag, AnItemThatLeftTheBagMeanwhileIsNotSoldOrWorn) {

@@ -69,8 +69,12 @@ void panel_bag::Show() {
 Ref<panel_equip> panel_bag::item_window() { return UI_Manager::I().GetPanel<panel_equip>(); }
 
 void panel_bag::Show_Bag() {
-  ClearObject(crt_bag);
   for (const auto& tab : tabs_) tab->Selected(tab->index == to_int(crt_select_btn));
+  // The cells of the other tabs go; the equipment's tiles stay for the next drawing.
+  for (const Node& entry : crt_bag.children()) {
+    if (crt_select_btn != bag_btn_list::装备 || !entry.component<bag_item>()) entry.destroy();
+  }
+  if (crt_select_btn != bag_btn_list::装备) tiles_.clear();
   const auto& pages = SumSave::crt_resources.pages;
   const auto add_cell = [this](auto&& fill, auto on_tap) {
     const auto cell = Battle_Tool::Find_Prefabs("material_item").instantiate<material_item>(crt_bag);
@@ -86,17 +90,11 @@ void panel_bag::Show_Bag() {
   int count = 0;
   int capacity = pages.at(user_base_Resources_vo::bag_page);
   switch (crt_select_btn) {
-    case bag_btn_list::装备: {
+    case bag_btn_list::装备:
       ArrayHelper::OrderDescding(SumSave::crt_bag, [](const ItemPtr& item) { return item->quality(); });
-      for (const ItemPtr& item : SumSave::crt_bag) {
-        const auto tile = Battle_Tool::Find_Prefabs("bag_item").instantiate<bag_item>(crt_bag);
-        if (!tile) continue;
-        tile->Data(item);
-        on_click(tile->node(), [this, tile] { Select_Bag(tile); });
-      }
+      tiles_.show(crt_bag, SumSave::crt_bag, *this, [this](const Ref<bag_item>& tile) { Select_Bag(tile); });
       count = count_of(SumSave::crt_bag);
       break;
-    }
     case bag_btn_list::材料:
       for (const NamedCount& material : SumSave::crt_bag_resources.Set()) {
         if (material.second > 0)

@@ -5,6 +5,7 @@
 #include "frame/ui/material_item.h"
 #include "frame/ui/panel_base.h"
 #include "frame/widgets/show_equip_item.h"
+#include "frame/widgets/tile_list.h"
 
 namespace yunxu {
 
@@ -52,6 +53,7 @@ class panel_bag : public Panel_Base {
   Node show_tianming_Platform;
   Text page_info;
   std::vector<Ref<btn_item>> tabs_;
+  TileList tiles_;
   std::optional<DestinyPlatform> tianming_Platform;
   float scaling = 1;
 };

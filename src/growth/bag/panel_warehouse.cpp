@@ -58,19 +58,14 @@ void panel_warehouse::Refresh() {
   ShowQuantity();
 }
 
-void panel_warehouse::show_list(Items& items, const Node& content, bool deposit) {
-  ClearObject(content);
+void panel_warehouse::show_list(TileList& tiles, Items& items, const Node& content, bool deposit) {
   ArrayHelper::OrderDescding(items, [](const ItemPtr& item) { return item->quality(); });
-  for (const ItemPtr& item : items) {
-    const auto tile = Battle_Tool::Find_Prefabs("bag_item").instantiate<bag_item>(content);
-    if (!tile) continue;
-    tile->Data(item);
-    on_click(tile->node(), [this, tile, deposit] { Show_Bag_item(tile, deposit); });
-  }
+  tiles.show(content, items, *this,
+             [this, deposit](const Ref<bag_item>& tile) { Show_Bag_item(tile, deposit); });
 }
 
-void panel_warehouse::ShowEquipment() { show_list(SumSave::crt_bag, Equipment, true); }
-void panel_warehouse::ShowWarehouse() { show_list(SumSave::crt_house, Warehouse, false); }
+void panel_warehouse::ShowEquipment() { show_list(bag_tiles_, SumSave::crt_bag, Equipment, true); }
+void panel_warehouse::ShowWarehouse() { show_list(house_tiles_, SumSave::crt_house, Warehouse, false); }
 
 void panel_warehouse::ShowQuantity() {
   Warehouse_quantity.set_text(fmt::format("{}/{}", SumSave::crt_house.size(), warehouse_capacity()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/widgets/equip_item.h"
+#include "frame/widgets/tile_list.h"
 
 namespace yunxu {
 
@@ -20,7 +21,7 @@ class panel_warehouse : public Base_Mono {
   void on_create() override;
 
  private:
-  void show_list(Items& items, const Node& content, bool deposit);
+  void show_list(TileList& tiles, Items& items, const Node& content, bool deposit);
   void Show_Bag_item(const Ref<bag_item>& tile, bool deposit);
   void OnHousedeposit_Btn(const ItemPtr& item);
   void OnTakeOut_Btn(const ItemPtr& item);
@@ -36,6 +37,8 @@ class panel_warehouse : public Base_Mono {
   Text Warehouse_quantity;
   Text Equipment_quantity;
   Ref<equip_item> crt_euqip;
+  TileList bag_tiles_;
+  TileList house_tiles_;
 };
 
 }  // namespace yunxu
