@@ -1,0 +1,44 @@
+#include "growth/hero/panel_destinyTower.h"
+
+#include "data/db/noti_list.h"
+#include "data/records/sum_save.h"
+#include "frame/ui/alert_dec.h"
+#include "frame/widgets/halo_ring.h"
+#include "rules/rules/life_types.h"
+
+namespace yunxu {
+
+YUNXU_COMPONENT(panel_destinyTower);
+
+void panel_destinyTower::Initialize() {
+  tianming_image = Find("tianming_image/Viewport/Content");
+  tianming_Title = Find<Text>("tianming_Title/Text");
+  on_click(Find("UpButton"), [this] { UpButtonOnClick(); });
+  Find<Text>("UpButton/title_button").set_text(fmt::format("魔丸*{}刷新一次", need));
+}
+
+void panel_destinyTower::Show() {
+  Base_Mono::Show();
+  RefreshDisplay();
+}
+
+void panel_destinyTower::RefreshDisplay() {
+  clear_children(tianming_image);
+  std::string title = "天命属性：";
+  for (const int element : SumSave::crt_hero.tianming_Platform) {
+    Prefab(halo_path(element)).instantiate(tianming_image);
+    title += std::string(SumSave::five_element_type[element]) + " ";
+  }
+  tianming_Title.set_text(title);
+}
+
+void panel_destinyTower::UpButtonOnClick() {
+  NeedConsumables(currency_unit::魔丸, need);
+  if (!RefreshConsumables()) return Alert_Dec::Show("魔丸不足");
+  SumSave::crt_hero.RefreshTianming();
+  RefreshDisplay();
+  Battle_Tool::Init_Life_type();
+  SendNotification(NotiList::Refresh_Max_Hero_Attribute);
+}
+
+}  // namespace yunxu
