@@ -12,6 +12,8 @@ namespace {
 
 /// The figure holder's first child, the halo ring, stays when the figure is replaced.
 constexpr int kept_by_figure = 1;
+/// Five cells share the row.
+constexpr Vec2 element_cell_size{124, 96};
 
 std::string element_text(int element) {
   return fmt::format("{}\n{}", SumSave::five_element_type[element], SumSave::crt_MaxHero.life[element]);
@@ -36,6 +38,7 @@ void panel_Buff::Initialize() {
   for (int element = 0; element < element_count; ++element) {
     const auto cell = cell_template.instantiate<btn_item>(cells);
     if (!cell) continue;
+    cell->node().set_size(element_cell_size);
     cell->Show(element, element_text(element));
     btn_items.push_back(cell);
   }

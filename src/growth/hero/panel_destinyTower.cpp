@@ -5,6 +5,7 @@
 #include "frame/ui/alert_dec.h"
 #include "frame/widgets/halo_ring.h"
 #include "rules/rules/life_types.h"
+#include "rules/rules/prefabs.h"
 
 namespace yunxu {
 
@@ -13,6 +14,7 @@ YUNXU_COMPONENT(panel_destinyTower);
 void panel_destinyTower::Initialize() {
   tianming_image = Find("tianming_image/Viewport/Content");
   tianming_Title = Find<Text>("tianming_Title/Text");
+  ring = HaloRing(Find("ring"));
   on_click(Find("UpButton"), [this] { UpButtonOnClick(); });
   Find<Text>("UpButton/title_button").set_text(fmt::format("魔丸*{}刷新一次", need));
 }
@@ -25,11 +27,13 @@ void panel_destinyTower::Show() {
 void panel_destinyTower::RefreshDisplay() {
   clear_children(tianming_image);
   std::string title = "天命属性：";
+  const Prefab& place = Battle_Tool::Find_Prefabs("halo_cell");
   for (const int element : SumSave::crt_hero.tianming_Platform) {
-    Prefab(halo_path(element)).instantiate(tianming_image);
+    Prefab(halo_path(element)).instantiate(place.instantiate(tianming_image));
     title += std::string(SumSave::five_element_type[element]) + " ";
   }
   tianming_Title.set_text(title);
+  ring.show(SumSave::crt_hero.tianming_Platform);
 }
 
 void panel_destinyTower::UpButtonOnClick() {

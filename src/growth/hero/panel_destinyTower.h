@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ui/panel_base.h"
+#include "frame/widgets/halo_ring.h"
 
 namespace yunxu {
 
@@ -18,6 +19,8 @@ class panel_destinyTower : public Panel_Base {
  private:
   Node tianming_image;
   Text tianming_Title;
+  /// The platform as the hero wears it.
+  HaloRing ring;
 };
 
 }  // namespace yunxu
