@@ -29,6 +29,8 @@ class GrowthTest : public DataTest {
     return window;
   }
   static void give(currency_unit unit, int64_t amount) { SumSave::crt_user_unit.verify_data(unit, amount); }
+  /// Makes the wallet hold exactly this much.
+  static void own(currency_unit unit, int64_t amount) { give(unit, amount - held(unit)); }
   static int64_t held(currency_unit unit) { return SumSave::crt_user_unit.amount(unit); }
   /// Saves, forgets the character and loads it again from the server.
   void reload() {

@@ -59,7 +59,7 @@ void artifact_window::Show_List() {
 void artifact_window::Select_artifact(const Ref<artifact_item>& tile) {
   crt_artifact = tile;
   if (!offect) return;
-  offect->Show();
+  offect->node().set_active(true);
   offect->set_artifact(tile);
 }
 
