@@ -34,5 +34,6 @@ Panel {
         color: Theme.muted
         text: "天象每六个时辰更替一次，亦可花费魔丸即刻改换。"
     }
+    Label { objectName: "held"; y: 1040; width: parent.width; centered: true; color: Theme.goldBright }
     Button { objectName: "switchButton"; labelName: "title_button"; anchors.horizontalCenter: parent.horizontalCenter; y: 960; width: 320; primary: true }
 }

@@ -12,6 +12,7 @@ Panel {
         accent: true
 
         Item { objectName: "ring"; anchors.centerIn: parent; width: 480; height: 480 }
+        Item { objectName: "figure"; anchors.centerIn: parent; width: 300; height: 300 }
     }
     Card {
         y: 580
@@ -45,5 +46,6 @@ Panel {
         color: Theme.muted
         text: "天命决定角色五行之数，五行相同者越多，光环越盛。"
     }
+    Label { objectName: "held"; y: 1010; width: parent.width; centered: true; color: Theme.goldBright }
     Button { objectName: "UpButton"; labelName: "title_button"; anchors.horizontalCenter: parent.horizontalCenter; y: 930; width: 320; primary: true }
 }

@@ -87,7 +87,8 @@ Panel {
             Node.components: "allocation_skill_damage"
 
             Label { objectName: "base_info"; width: parent.width; height: 80; centered: true }
-            Slider { objectName: "Slider"; y: 110; width: parent.width }
+            Slider { id: force; objectName: "Slider"; y: 110; width: parent.width }
+            Label { y: 170; width: parent.width; centered: true; size: Theme.small; color: Theme.muted; text: "内力上限 " + force.maximum }
             Button { objectName: "confirm_btn"; anchors.horizontalCenter: parent.horizontalCenter; y: 220; width: 240; primary: true; text: "确定" }
         }
     }

@@ -11,6 +11,7 @@ YUNXU_COMPONENT(panel_AstrologyPlatform);
 void panel_AstrologyPlatform::Initialize() {
   weatherImage = Find<Image>("weatherImage");
   information = Find<Text>("information/Viewport/Content/Text");
+  held = Find<Text>("held");
   on_click(Find("switchButton"), [this] { SwitchWeather(); });
   Find<Text>("switchButton/title_button").set_text(fmt::format("魔丸*{}切换天象", need));
 }
@@ -21,6 +22,7 @@ void panel_AstrologyPlatform::Show() {
 }
 
 void panel_AstrologyPlatform::Init() {
+  held.set_text(held_demon_pills());
   const std::optional<std::string> text = weather_information();
   if (!text) return;
   information.set_text(*text);

@@ -20,7 +20,7 @@ class panel_AstrologyPlatform : public Panel_Base {
 
  private:
   Image weatherImage;
-  Text information;
+  Text information, held;
 };
 
 }  // namespace yunxu

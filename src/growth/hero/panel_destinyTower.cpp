@@ -4,6 +4,7 @@
 #include "data/records/sum_save.h"
 #include "frame/ui/alert_dec.h"
 #include "frame/widgets/halo_ring.h"
+#include "growth/hero/weather.h"
 #include "rules/rules/life_types.h"
 #include "rules/rules/prefabs.h"
 
@@ -15,6 +16,7 @@ void panel_destinyTower::Initialize() {
   tianming_image = Find("tianming_image/Viewport/Content");
   tianming_Title = Find<Text>("tianming_Title/Text");
   ring = HaloRing(Find("ring"));
+  figure = HeroFigure(Find("figure"), 0);
   on_click(Find("UpButton"), [this] { UpButtonOnClick(); });
   Find<Text>("UpButton/title_button").set_text(fmt::format("魔丸*{}刷新一次", need));
 }
@@ -34,6 +36,8 @@ void panel_destinyTower::RefreshDisplay() {
   }
   tianming_Title.set_text(title);
   ring.show(SumSave::crt_hero.tianming_Platform);
+  figure.show(SumSave::crt_hero.hero_pos);
+  Find<Text>("held").set_text(held_demon_pills());
 }
 
 void panel_destinyTower::UpButtonOnClick() {

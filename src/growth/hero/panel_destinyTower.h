@@ -2,6 +2,7 @@
 
 #include "frame/ui/panel_base.h"
 #include "frame/widgets/halo_ring.h"
+#include "frame/widgets/hero_figure.h"
 
 namespace yunxu {
 
@@ -21,6 +22,7 @@ class panel_destinyTower : public Panel_Base {
   Text tianming_Title;
   /// The platform as the hero wears it.
   HaloRing ring;
+  HeroFigure figure;
 };
 
 }  // namespace yunxu

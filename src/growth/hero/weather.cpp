@@ -55,6 +55,10 @@ std::optional<std::string> weather_information() {
   return fmt::format("{}剩余时间：{}Min", weather_text(*row), remaining);
 }
 
+std::string held_demon_pills() {
+  return fmt::format("持有魔丸：{}", SumSave::crt_user_unit.amount(currency_unit::魔丸));
+}
+
 void switch_weather() {
   if (const auto* weather = running_weather()) {
     buffs().erase(std::string(weather->first));

@@ -17,6 +17,9 @@ const db_weather* weather_row(const std::string& name);
 /// weather (the battle draws one), or when the table holds no weather.
 std::optional<std::string> weather_information();
 
+/// The 魔丸 that the player holds, as the paid windows show it.
+std::string held_demon_pills();
+
 /// Ends the running weather, if any, and draws a new one, which may be the same again.
 void switch_weather();
 
