@@ -1,6 +1,7 @@
 // The hero panel with its class switching, and the role panel with its summary and the one rename.
 #include "growth/hero/role_summary.h"
 #include "growth_hero/growth_fixture.h"
+#include "rules/rules/equipment_maker.h"
 
 namespace yunxu {
 namespace {
@@ -26,7 +27,8 @@ class Heroes : public GrowthTest {
   }
 };
 
-TEST_F(Heroes, AttributeRowsWriteRangesPercentagesAndTheAttackSpeed) {
+TEST_F(Heroes, AttributeRowsWriteRangesPercentagesAndTheAttackSpeedBesideWhatIsWorn) {
+  SumSave::crt_euqip.push_back(tool_Categoryt::crate_equip("凡铁剑", 3, nullptr));
   crtMaxHeroVO& hero = SumSave::crt_MaxHero;
   hero.DefMax = 35;
   hero.resistance = 12;
@@ -38,6 +40,8 @@ TEST_F(Heroes, AttributeRowsWriteRangesPercentagesAndTheAttackSpeed) {
        {"物理防御\n0 - 35", "异常抗性\n12%", "伤害吸收\n12\n", "攻击速度\n1.50s", "魔防加成\n0%"}) {
     EXPECT_THAT(rows, HasSubstr(row));
   }
+  EXPECT_TRUE(Node::named("panel_hero").find("bg_main/bag_equips/slots/武器").flag("filled"));
+  EXPECT_FALSE(Node::named("panel_hero").find("bg_main/bag_equips/slots/衣服").flag("filled"));
 }
 
 TEST_F(Heroes, SwitchingKeepsEachClassesPlatformAndIsSaved) {
