@@ -53,14 +53,12 @@ bool switch_class(const std::string& class_name) {
   return true;
 }
 
-std::string class_description(const std::string& class_name) {
-  const db_hero_vo* row = ArrayHelper::FindBy(SumSave::db_heros, &db_hero_vo::hero_name, class_name);
-  if (!row) return "";
-  std::string text = fmt::format("伤害类型:{}\n", row->hero_type == 1 ? "物理伤害" : "魔法伤害");
-  for (int i = 0; i < count_of(row->crate_value); ++i) {
+std::string class_description(const db_hero_vo& row) {
+  std::string text = fmt::format("伤害类型:{}\n", row.hero_type == 1 ? "物理伤害" : "魔法伤害");
+  for (int i = 0; i < count_of(row.crate_value); ++i) {
     text += fmt::format("{}:{}(每{}级 + {})\n", enum_name(static_cast<enum_attribute_list>(i)),
-                        row->crate_value[i], ArrayHelper::SafeGet(row->up_base_value, i),
-                        ArrayHelper::SafeGet(row->up_value, i));
+                        row.crate_value[i], ArrayHelper::SafeGet(row.up_base_value, i),
+                        ArrayHelper::SafeGet(row.up_value, i));
   }
   return text;
 }

@@ -1,7 +1,7 @@
 // Switching the hero to another class, each with its own destiny platform.
 #pragma once
 
-#include <string>
+#include "data/records/hero.h"
 
 namespace yunxu {
 
@@ -15,6 +15,6 @@ bool is_supreme_card_class(const std::string& class_name);
 bool switch_class(const std::string& class_name);
 
 /// The text that describes a class: its kind of damage, and each attribute's base and growth.
-std::string class_description(const std::string& class_name);
+std::string class_description(const db_hero_vo& row);
 
 }  // namespace yunxu

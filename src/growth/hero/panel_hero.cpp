@@ -64,10 +64,9 @@ void panel_hero::CharacterRefresh() { figure.place(SumSave::crt_hero.hero_pos); 
 void panel_hero::Select_Hero(const Ref<hero_item>& cell) {
   crt_hero = cell;
   show_hero_info.set_active(true);
-  const std::string& name = cell->SetData()->hero_name;
-  Find<Text>("bg_main/select_hero/show_hero_info/hero_name/info").set_text(name);
-  Find<Text>("bg_main/select_hero/show_hero_info/Scroll View/Viewport/info")
-      .set_text(class_description(name));
+  const db_hero_vo& row = *cell->SetData();
+  Find<Text>("bg_main/select_hero/show_hero_info/hero_name/info").set_text(row.hero_name);
+  Find<Text>("bg_main/select_hero/show_hero_info/Scroll View/Viewport/info").set_text(class_description(row));
 }
 
 void panel_hero::SwitchRoles() {
