@@ -222,5 +222,23 @@ TEST_F(Skills, InternalForceIsAllottedUpToTheHerosAndShownInTheDescription) {
   EXPECT_THAT(owned_texts(), ElementsAre("裂空斩 1 0 60", "流云剑诀 1 0 100"));
 }
 
+TEST_F(Skills, TheGuideCountsEquippingUpgradingAndAllotting) {
+  learn("裂空斩");
+  give(currency_unit::历练, 1000);
+  open_panel("panel_skill");
+  const auto counted = [this](int task, const std::string& command) {
+    SumSave::crt_greenhand.crt_task = task;
+    SumSave::crt_greenhand.crt_progress = 0;
+    send(command);
+    return SumSave::crt_greenhand.crt_progress;
+  };
+  EXPECT_EQ(counted(1004, "press 上阵"), 1);
+  send("tap offect_up_skill/close_button");
+  EXPECT_EQ(counted(1028, "press 升级"), 1);
+  send("press 分配");
+  EXPECT_EQ(counted(1005, "tap allocation_skill_damage/confirm_btn"), 1);
+  EXPECT_EQ(counted(1063, "press 升级"), 0);
+}
+
 }  // namespace
 }  // namespace yunxu
