@@ -28,7 +28,9 @@ void panel_AstrologyPlatform::Init() {
   information.set_text(*text);
   for (const auto& [name, buff] : SumSave::crt_player_buff.player_Buffs) {
     if (buff.kind != State_List::天气) continue;
-    if (const Sprite picture = Resources::sprite("icon/" + name)) weatherImage.set_sprite(picture);
+    // A weather without a picture of its own shows the common one.
+    const Sprite picture = Resources::sprite("icon/" + name);
+    weatherImage.set_sprite(picture ? picture : Resources::sprite("ui/weather"));
     break;
   }
 }
