@@ -24,6 +24,9 @@ void skill_cell::Refresh() {
   Find<Text>("info").set_text(fmt::format("{}Lv.{}", data->skillname, data->level()));
 }
 
-void skill_cell::show_icon() { Find<Image>("icon").set_sprite(skill_icon(*data)); }
+void skill_cell::show_icon() {
+  Find<Image>("icon").set_sprite(skill_icon(*data));
+  node().set("equipped", data->slot() != 0);
+}
 
 }  // namespace yunxu
