@@ -92,6 +92,15 @@ TEST_F(Artifacts, TheHighestLevelTakesNoMore) {
   EXPECT_EQ(refreshes, 0);
 }
 
+TEST_F(Artifacts, ThePanelCountsTheGuideForAnArtifactAtLevelOneAndTheHallsWindowDoesNot) {
+  SumSave::crt_artifact.artifact_list = {{"轩辕剑", 2}, {"天机扇", 1}};
+  SumSave::crt_greenhand.crt_task = 1063;
+  open_window("offect_Artifact").destroy();
+  EXPECT_EQ(SumSave::crt_greenhand.crt_progress, 0);
+  open_panel("panel_Artifact");
+  EXPECT_EQ(SumSave::crt_greenhand.crt_progress, 1);
+}
+
 TEST(ArtifactRules, TheCardShowsEachBonusFromItsLevelAndSkipsBrokenOnes) {
   db_artifact_vo artifact;
   artifact.arrifact_name = "镜";
