@@ -1,0 +1,6 @@
+import QtQuick
+import Yunxu
+
+ArtifactScreen {
+    Node.components: "offect_Artifact"
+}
