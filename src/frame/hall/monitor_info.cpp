@@ -10,9 +10,6 @@
 namespace yunxu {
 namespace {
 
-constexpr float halo_turn_degrees = 15;
-constexpr float halo_alpha_per_slot = 0.2f;
-
 /// "128.4万 灵珠"; an empty purse shows 0 rather than nothing.
 std::string amount_text(currency_unit unit) {
   const int64_t amount = SumSave::crt_user_unit.amount(unit);
@@ -31,7 +28,7 @@ void monitor_info::on_create() {
   show_point = Find<Text>("show_unit/Point/info");
   show_diamond = Find<Text>("show_unit/diamond/info");
   pos_health = Find("base_info/profile_picture");
-  show_tianming_Platform = Find("base_info/profile_picture/tianming_Platform");
+  show_tianming_Platform = HaloRing(Find("base_info/profile_picture/tianming_Platform"));
   show_task = Find<Text>("base_task/task_info");
   on_click(Find("base_task"), [this] { Show_GreenhandGuide(); });
   on_click(Find("base_info/role_name"), [] {
@@ -46,7 +43,7 @@ void monitor_info::on_frame() {
   if (!SumSave::player_loaded) return;
   const Hero_VO& hero = SumSave::crt_hero;
   if (hero.hero_pos != skin_state) Instance_Skin();
-  if (tianming_Platform != hero.tianming_Platform) Show_Info_life();
+  Show_Info_life();
   show_name.set_text(hero.hero_name);
   const int64_t need = ArrayHelper::SafeGet(SumSave::db_lvs.hero_lv_list, hero.hero_Lv);
   const int64_t percent = need == 0 ? 0 : saturating_mul(hero.hero_Exp, int64_t{100}) / need;
@@ -67,22 +64,7 @@ void monitor_info::Instance_Skin() {
   if (const Prefab skin("Prefabs/Skins/within_" + skin_state); skin) skin.instantiate(pos_health);
 }
 
-void monitor_info::Show_Info_life() {
-  const DestinyPlatform& platform = SumSave::crt_hero.tianming_Platform;
-  tianming_Platform = platform;
-  ClearObject(show_tianming_Platform);
-  const Vec2 size = show_tianming_Platform.size() * scaling;
-  float angle = 0;
-  for (const int slot : platform) {
-    const Prefab halo(fmt::format("Prefabs/halo/halo_{}", slot + 1));
-    if (const Node made = halo ? halo.instantiate(show_tianming_Platform) : Node()) {
-      made.set_rotation(angle);
-      made.set_size(size);
-      made.set_alpha(static_cast<float>(std::ranges::count(platform, slot)) * halo_alpha_per_slot);
-    }
-    angle += halo_turn_degrees;
-  }
-}
+void monitor_info::Show_Info_life() { show_tianming_Platform.show(SumSave::crt_hero.tianming_Platform); }
 
 void monitor_info::base_info_Task() { show_task.set_text(guide_task_text()); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/widgets/halo_ring.h"
+
 #include "data/records/hero.h"
 #include "frame/ui/base_mono.h"
 
@@ -31,11 +33,9 @@ class monitor_info : public Base_Mono {
   Text show_point;
   Text show_diamond;
   Node pos_health;
-  Node show_tianming_Platform;
+  HaloRing show_tianming_Platform;
   Text show_task;
   std::string skin_state;
-  std::optional<DestinyPlatform> tianming_Platform;
-  float scaling = 1;
 };
 
 }  // namespace yunxu

@@ -25,9 +25,7 @@ void Base_Mono::Show() {
   }
 }
 
-void Base_Mono::ClearObject(const Node& container) {
-  for (int i = container.child_count() - 1; i >= 0; --i) container.child(i).destroy();
-}
+void Base_Mono::ClearObject(const Node& container) { container.destroy_children(); }
 
 Node Base_Mono::find_child(std::string_view path) const {
   const Node child = node().find(path);

@@ -14,17 +14,13 @@ constexpr float alpha_per_count = 0.2f;
 
 std::string halo_path(int element) { return "Prefabs/halo/halo_" + to_text(element + 1); }
 
-void clear_children(const Node& container) {
-  for (const Node& child : container.children()) child.destroy();
-}
-
 void HaloRing::show(const DestinyPlatform& platform) {
   if (!drawn(platform)) draw(platform);
 }
 
 void HaloRing::draw(const DestinyPlatform& platform) {
   drawn_ = platform;
-  clear_children(container_);
+  container_.destroy_children();
   const Vec2 size = container_.size() * scaling;
   for (size_t place = 0; place < platform.size(); ++place) {
     const auto count = std::count(platform.begin(), platform.end(), platform[place]);

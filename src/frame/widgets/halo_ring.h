@@ -32,7 +32,4 @@ class HaloRing {
   std::optional<DestinyPlatform> drawn_;
 };
 
-/// Destroys every child of a container, at the end of the frame.
-void clear_children(const Node& container);
-
 }  // namespace yunxu

@@ -44,7 +44,7 @@ void artifact_window::OnBtnClick(const Ref<btn_item>& button) {
 
 void artifact_window::Show_List() {
   for (const auto& button : crt_btn) button->Selected(button->index == index);
-  clear_children(pos_artifact);
+  pos_artifact.destroy_children();
   const Prefab& tile_template = Battle_Tool::Find_Prefabs("artifact_item");
   for (const db_artifact_vo& artifact : SumSave::db_Artifacts) {
     if (artifact.arrifact_type != index) continue;

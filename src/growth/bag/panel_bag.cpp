@@ -17,10 +17,6 @@ namespace {
 
 constexpr std::array sale_tasks{1014, 1021};
 constexpr std::array collection_tasks{1033, 1048, 1055, 1056, 1058, 1065};
-/// Each halo of the ring turns this much further.
-constexpr float halo_turn = 15;
-/// Each entry of an element makes its halos this much more opaque.
-constexpr float halo_alpha = 0.2f;
 
 }  // namespace
 
@@ -36,7 +32,7 @@ void panel_bag::Initialize() {
   crt_btn = Find("bg_main/show_bag/btns");
   crt_bag = Find<ScrollList>("bg_main/show_bag/Scroll View").content();
   panel_role_health = Find("bg_main/bag_equips/panel_role_health");
-  show_tianming_Platform = Find("bg_main/bag_equips/tianming_Platform");
+  show_tianming_Platform = HaloRing(Find("bg_main/bag_equips/tianming_Platform"));
   pos_function = Find("bg_main/show_bag/function_list");
   page_info = Find<Text>("bg_main/show_bag/function_list/page_info");
 
@@ -63,7 +59,7 @@ void panel_bag::Show() {
   Show_Bag();
   base_Equip();
   ObtainEquipmentTasks();
-  if (tianming_Platform != SumSave::crt_hero.tianming_Platform) Show_Info_life();
+  Show_Info_life();
 }
 
 Ref<panel_equip> panel_bag::item_window() { return UI_Manager::I().GetPanel<panel_equip>(); }
@@ -128,21 +124,7 @@ void panel_bag::ObtainEquipmentTasks() {
   }
 }
 
-void panel_bag::Show_Info_life() {
-  tianming_Platform = SumSave::crt_hero.tianming_Platform;
-  ClearObject(show_tianming_Platform);
-  const Vec2 size = show_tianming_Platform.size() * scaling;
-  OrderedMap<int, int> tianming_num;
-  for (const int value : *tianming_Platform) ++tianming_num[value];
-  for (int i = 0; i < count_of(*tianming_Platform); ++i) {
-    const int value = (*tianming_Platform)[i];
-    const Node halo =
-        Prefab(fmt::format("Prefabs/halo/halo_{}", value + 1)).instantiate(show_tianming_Platform);
-    halo.set_rotation(halo_turn * i);
-    halo.set_size(size);
-    halo.set_alpha(halo_alpha * tianming_num.at(value));
-  }
-}
+void panel_bag::Show_Info_life() { show_tianming_Platform.show(SumSave::crt_hero.tianming_Platform); }
 
 void panel_bag::Select_Btn(int index) {
   crt_select_btn = static_cast<bag_btn_list>(index);

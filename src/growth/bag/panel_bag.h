@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/widgets/halo_ring.h"
+
 #include "data/records/hero.h"
 #include "frame/ui/btn_item.h"
 #include "frame/ui/material_item.h"
@@ -50,12 +52,10 @@ class panel_bag : public Panel_Base {
   Node crt_bag;
   Node pos_function;
   Node panel_role_health;
-  Node show_tianming_Platform;
+  HaloRing show_tianming_Platform;
   Text page_info;
   std::vector<Ref<btn_item>> tabs_;
   TileList tiles_;
-  std::optional<DestinyPlatform> tianming_Platform;
-  float scaling = 1;
 };
 
 }  // namespace yunxu

@@ -27,7 +27,7 @@ void panel_destinyTower::Show() {
 }
 
 void panel_destinyTower::RefreshDisplay() {
-  clear_children(tianming_image);
+  tianming_image.destroy_children();
   std::string title = "天命属性：";
   const Prefab& place = Battle_Tool::Find_Prefabs("halo_cell");
   for (const int element : SumSave::crt_hero.tianming_Platform) {

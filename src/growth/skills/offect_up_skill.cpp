@@ -33,7 +33,7 @@ void offect_up_skill::Init() {
 }
 
 void offect_up_skill::make_row(const Node& row, skill_btn_list kind, int slots, std::string_view label) {
-  clear_children(row);
+  row.destroy_children();
   const Skills owned = owned_of_kind(kind);
   for (int slot = 1; slot <= slots; ++slot) {
     bool occupied = false;

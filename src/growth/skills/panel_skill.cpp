@@ -67,7 +67,7 @@ void panel_skill::Show_skill() {
   for (const auto& tab : tabs) tab->Selected(tab->index == to_int(select_btn_type));
   base_info.set_text("请学习技能");
   user_skill = nullptr;
-  clear_children(list);
+  list.destroy_children();
   Open_Select_Btn();
 
   const Skills shown = owned_of_kind(select_btn_type);

@@ -140,6 +140,10 @@ void Node::destroy() const {
   if (data()) Lifecycle::get().doom(*data_);
 }
 
+void Node::destroy_children() const {
+  for (const Node& child : children()) child.destroy();
+}
+
 std::vector<Component*> Node::components() const {
   std::vector<Component*> result;
   if (!data()) return result;

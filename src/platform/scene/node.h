@@ -60,6 +60,8 @@ class Node {
   bool active() const;
   /// Destroys the node and its descendants at the end of the frame.
   void destroy() const;
+  /// Destroys every named child and its descendants at the end of the frame.
+  void destroy_children() const;
 
   // Components.
   template <class T>
