@@ -31,8 +31,8 @@ bool is_herb(const std::string& name) {
 }  // namespace
 
 void Alchemy::on_attach() {
-  expose<Ref<Alchemy_button_pos_item>>("Init_Pos",
-                                       [this](const Ref<Alchemy_button_pos_item>& marker) { Init_Pos(marker); });
+  expose<Ref<Alchemy_button_pos_item>>(
+      "Init_Pos", [this](const Ref<Alchemy_button_pos_item>& marker) { Init_Pos(marker); });
   expose<int>("Confirm_Number", [this](int points) { Confirm_Number(points); });
   expose<int>("Points_Won", [this](int points) { Points_Won(points); });
   pos_materials = Find("Scroll View/Viewport/Content");
@@ -57,6 +57,8 @@ void Alchemy::on_create() {
 
 void Alchemy::Show() {
   Base_Mono::Show();
+  // A game that ended because the window was closed is put away.
+  if (game && !game->running()) game->node().set_active(false);
   base_Show();
 }
 
@@ -110,13 +112,15 @@ void Alchemy::show_controls(bool shown) {
 void Alchemy::btn_Select_Material(const Ref<material_item>& cell) {
   if (brewing() || !cell) return;
   if (select_formula != 0) return Alert_Dec::Show("当前已锁定配方");
-  const auto empty = std::ranges::find_if(Select_Materials, [](const auto& slot) { return slot.second.second == 0; });
+  const auto empty =
+      std::ranges::find_if(Select_Materials, [](const auto& slot) { return slot.second.second == 0; });
   if (empty == Select_Materials.end()) return Alert_Dec::Show("当前材料位已满");
   const NamedCount shown = cell->GetItemData();
   if (shown.second <= 0) return Alert_Dec::Show("当前材料不足");
   const std::string key = empty->first;
   empty->second = {shown.first, 1};
-  if (const auto placed = Battle_Tool::Find_Prefabs("material_item").instantiate<material_item>(pos_list.at(key))) {
+  if (const auto placed =
+          Battle_Tool::Find_Prefabs("material_item").instantiate<material_item>(pos_list.at(key))) {
     placed->Init({shown.first, 1});
     on_click(placed->node(), [this, key] { close_Select_Material(key); });
     slot_cells[key] = placed;
@@ -198,7 +202,8 @@ void Alchemy::Show_Slider() {
 }
 
 void Alchemy::Open_Slider(double value) {
-  slider_info.set_text(alchemy_rules::slider_label(static_cast<float>(value), static_cast<float>(slider.maximum())));
+  slider_info.set_text(
+      alchemy_rules::slider_label(static_cast<float>(value), static_cast<float>(slider.maximum())));
 }
 
 const SeedEntry* Alchemy::chosen_formula() const {
@@ -207,7 +212,8 @@ const SeedEntry* Alchemy::chosen_formula() const {
 }
 
 bool Alchemy::can_yield() const {
-  if (const SeedEntry* formula = chosen_formula()) return alchemy_rules::seed_of_formula(formula->name) != nullptr;
+  if (const SeedEntry* formula = chosen_formula())
+    return alchemy_rules::seed_of_formula(formula->name) != nullptr;
   if (WeightedRandomPicker(eighteditems).total() <= 0) return false;
   const auto known = [](const WeightedItem& item) {
     if (item.Weight <= 0) return true;
@@ -239,7 +245,8 @@ void Alchemy::btn_Confirm() {
   made.seed = draw_seed();
   if (const SeedEntry* formula = chosen_formula()) {
     made.formula_level = formula->values.empty() ? 0 : try_parse<int>(formula->values[0]).value_or(0);
-    SumSave::crt_seeds.usedata(SumSave::crt_seeds.formulalist[static_cast<std::size_t>(select_formula - 1)], 0);
+    SumSave::crt_seeds.usedata(SumSave::crt_seeds.formulalist[static_cast<std::size_t>(select_formula - 1)],
+                               0);
   }
   // A used-up formula leaves nothing chosen.
   select_formula = 0;
@@ -287,8 +294,7 @@ void Alchemy::Points_Won(int points) { brew_to(points); }
 void Alchemy::Confirm_Number(int points) {
   if (!brew) return;
   brew_to(points);
-  if (brew->formula)
-    Alert_Dec::Show("获得 " + brew->formula->values[0] + " 级丹方 " + brew->formula->name);
+  if (brew->formula) Alert_Dec::Show("获得 " + brew->formula->values[0] + " 级丹方 " + brew->formula->name);
   Alert_Dec::Show("获得丹药 " + brew->seed->pill);
   brew.reset();
   base_Show();

@@ -6,9 +6,7 @@
 
 namespace yunxu::alchemy_rules {
 
-int tries_for(float tianma, float maximum) {
-  return truncate<int>(tianma * 10.f / (maximum + 1.f)) + 1;
-}
+int tries_for(float tianma, float maximum) { return truncate<int>(tianma * 10.f / (maximum + 1.f)) + 1; }
 
 int pill_level(int points) { return std::clamp(saturating_mul(points, 10), 0, best_level); }
 

@@ -98,7 +98,8 @@ void Chemical_furnace::Init() {
 
 void Chemical_furnace::show_choice(const NamedCount& shown) {
   ClearObject(show_pos_synthesis);
-  if (const auto item = Battle_Tool::Find_Prefabs("material_item").instantiate<material_item>(show_pos_synthesis))
+  if (const auto item =
+          Battle_Tool::Find_Prefabs("material_item").instantiate<material_item>(show_pos_synthesis))
     item->Init(shown);
 }
 
@@ -145,8 +146,8 @@ void Chemical_furnace::break_down() {
   NeedConsumables(crt_break.first, buy_num);
   if (!RefreshConsumables()) return Alert_Dec::Show("分解失败,材料不足");
   Battle_Tool::grant_item(std::string(furnace_rules::break_gain), buy_num);
-  Alert::Show("分解成功", "获得物品 " + std::string(furnace_rules::break_gain) + " *" + to_text(buy_num), {}, {},
-              true);
+  Alert::Show("分解成功", "获得物品 " + std::string(furnace_rules::break_gain) + " *" + to_text(buy_num), {},
+              {}, true);
   for (const int task : break_tasks) tool_Categoryt::Base_Task(task);
   Init();
 }

@@ -10,7 +10,8 @@ namespace yunxu {
 class Chemical_furnace : public Base_Mono {
  public:
   /// The tabs, in button order; a tab's `select_type` is its position + 1.
-  static constexpr std::array<std::string_view, 5> synthesis_item_list{"资源", "材料", "分解", "灵宝", "灵宠"};
+  static constexpr std::array<std::string_view, 5> synthesis_item_list{"资源", "材料", "分解", "灵宝",
+                                                                       "灵宠"};
   static constexpr int break_tab = 3;
   static constexpr int equipment_tab = 4;
   /// The quality of the furnace's equipment: 绝世.

@@ -22,9 +22,12 @@ int cell_under(float marker) {
 
 int points_for(int grade) {
   switch (grade) {
-    case 2: return 1;
-    case 3: return 2;
-    default: return 0;
+    case 2:
+      return 1;
+    case 3:
+      return 2;
+    default:
+      return 0;
   }
 }
 
