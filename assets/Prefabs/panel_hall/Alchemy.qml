@@ -42,7 +42,18 @@ Panel {
         Label { x: 20; y: 12; size: Theme.small; color: Theme.muted; text: "点灵草放入丹位，点丹位取回" }
     }
 
+    Label {
+        y: furnace.height + 40
+        width: parent.width
+        height: 72
+        centered: true
+        size: Theme.small
+        color: Theme.muted
+        text: "四个丹位放满灵草后，可注入天麻：注得越多，注灵次数越多"
+        visible: !infusion.visible
+    }
     Slider {
+        id: infusion
         objectName: "Slider"
         y: furnace.height + 56
         width: parent.width

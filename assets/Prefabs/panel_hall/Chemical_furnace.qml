@@ -60,9 +60,17 @@ Panel {
         id: chosen
         objectName: "material_Items"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 440
+        height: 380
         accent: true
 
+        Card {
+            x: 24
+            y: 24
+            width: 100
+            height: 100
+            sunken: true
+            border { color: Theme.goldDim; width: 2 }
+        }
         Item {
             objectName: "Title"
             x: 24
