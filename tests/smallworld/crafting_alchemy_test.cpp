@@ -196,5 +196,31 @@ TEST_F(AlchemyWindow, AttributeBoxShowsEachPillTakenAgainstItsCap) {
   EXPECT_THAT(shown.boxes[0].text, AllOf(HasSubstr("生命值 210(3/10)"), HasSubstr("物理攻击 0(0/10)")));
 }
 
+TEST_F(AlchemyWindow, PointsStopAtTenTheMarkerSweepsAndTheEmberDriftsUntilTheEnd) {
+  give({{"苦参", 4}, {"天麻", 20}});
+  open();
+  fill_with(0);
+  send("set Alchemy/Slider 20");
+  send("tap Alchemy/confirm");
+  const Node marker = Node::named("effect_gather").find("effect/show_interval/Slider");
+  const Node ember = Node::named("effect_gather").find("effect/ember");
+  const float ember_from = ember.position().x;
+  const double marker_from = marker.number("value");
+  send("wait 1");
+  EXPECT_DOUBLE_EQ(marker.number("value") - marker_from, 120) << "2 a step on a new row";
+  EXPECT_GT(ember.position().x, ember_from);
+  for (int i = 0; i < 6; ++i) tap_on(3);
+  EXPECT_EQ(game()->success_Number, 10);
+  EXPECT_EQ(last_pill().values.at(1), "12");
+  for (int i = 0; i < 4; ++i) tap_on(0);
+  EXPECT_EQ(game()->LimitNumber, 0);
+  // The marker keeps sweeping on the last row, and wraps at its end.
+  for (int i = 0; i < 20 && marker.number("value") > 0; ++i) send("wait 1");
+  EXPECT_LT(marker.number("value"), 720);
+  const Answer ended = send("tap effect_gather/effect/gather");
+  EXPECT_THAT(ended.toasts, ElementsAre("本次炼丹结束", "获得 10 级丹方 凝神丹丹方", "获得丹药 凝神丹"));
+  EXPECT_EQ(last_pill().values.at(1), "12");
+}
+
 }  // namespace
 }  // namespace yunxu
