@@ -49,9 +49,11 @@ TEST_F(MainScreen, PortraitHasAHaloForEachSlotTurnedAndFadedByHowOftenItsElement
 
 TEST_F(MainScreen, EveryButtonLeadsWhereItShouldAndAFeatureNotInTheGameOpensNothing) {
   // Each feature, each panel of the bottom row and the way back to the battle: none of them is in the game
-  // yet but for the settings and the hall, and none may log an error.
+  // yet but for the settings, the hall and the features that have their windows, and none may log an error.
   Texts buttons;
-  for (const Main_List feature : enum_values<Main_List>()) buttons.push_back(enum_name(feature));
+  for (const Main_List feature : enum_values<Main_List>()) {
+    if (!Prefab("Prefabs/panel_hall/" + enum_name(feature))) buttons.push_back(enum_name(feature));
+  }
   for (const Panel_List panel :
        {Panel_List::panel_hero, Panel_List::panel_bag, Panel_List::panel_skill, Panel_List::panel_map,
         Panel_List::panel_smallWorld, Panel_List::panel_fight})
