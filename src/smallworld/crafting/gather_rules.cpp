@@ -1,0 +1,34 @@
+#include "smallworld/crafting/gather_rules.h"
+
+#include <algorithm>
+
+#include "platform/core/numbers.h"
+
+namespace yunxu::gather_rules {
+
+std::vector<int> grade_pool() {
+  std::vector<int> pool{3, 2, 2};
+  pool.insert(pool.end(), 10, 1);
+  pool.insert(pool.end(), {2, 2});
+  pool.insert(pool.end(), 13, 1);
+  pool.insert(pool.end(), {0, 0, 0});
+  return pool;
+}
+
+int cell_under(float marker) {
+  constexpr float cell_width = marker_range / row_length;
+  return std::clamp(truncate<int>(marker / cell_width), 0, row_length - 1);
+}
+
+int points_for(int grade) {
+  switch (grade) {
+    case 2:
+      return 1;
+    case 3:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace yunxu::gather_rules
