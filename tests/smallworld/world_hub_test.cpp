@@ -53,8 +53,6 @@ TEST_F(WorldHub, TheCloseButtonClosesAnOpenViewFirstAndTheWindowThen) {
   send("press 探索");
   send("tap panel_smallWorld/close_button");
   EXPECT_FALSE(sees("Pet_explore"));
-  // The crafting has a place here, and opens nothing yet.
-  EXPECT_THAT(toasts("press 炼丹"), ElementsAre("暂未开放"));
   send("tap panel_smallWorld/close_button");
   EXPECT_FALSE(sees("panel_smallWorld"));
 }

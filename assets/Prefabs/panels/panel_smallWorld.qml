@@ -56,8 +56,6 @@ Panel {
             spacing: Theme.gap
 
             ButtonRow { objectName: "btn_list"; width: parent.width; height: 72 }
-            Label { width: parent.width; height: 40; size: Theme.small; color: Theme.muted; text: "丹房 · 炼丹与造化" }
-            ButtonRow { objectName: "craft_list"; width: parent.width }
         }
     }
 

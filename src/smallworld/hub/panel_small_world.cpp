@@ -38,14 +38,6 @@ void panel_smallWorld::Initialize() {
     button->node().set("primary", i == 0);
     on_click(button->node(), [this, i] { Select_Btn(i); });
   }
-  const Node crafting = Find("bg_main/craft_list");
-  for (int i = 0; i < count_of(crafting_list); ++i) {
-    const auto& [caption, view] = crafting_list[static_cast<std::size_t>(i)];
-    const auto button = Battle_Tool::Find_Prefabs("btn_item").instantiate<btn_item>(crafting);
-    if (!button) break;
-    button->Show(i, caption);
-    on_click(button->node(), [this, view] { open_crafting(view); });
-  }
 }
 
 void panel_smallWorld::Show() {
@@ -91,14 +83,6 @@ void panel_smallWorld::Select_Btn(int button) {
     return hatching_progress_->Show();
   }
   if (action == "探险" && _explore) return _explore->Show();
-}
-
-void panel_smallWorld::open_crafting(const std::string& view) {
-  const Node found = small_World_bg.find(view);
-  const auto shown = found ? found.component<Base_Mono>() : Ref<Base_Mono>();
-  if (!shown) return Alert_Dec::Show("暂未开放");
-  small_World_bg.set_active(true);
-  shown->Show();
 }
 
 void panel_smallWorld::CloseHatching() {

@@ -25,14 +25,10 @@ class panel_smallWorld : public Panel_Base {
 
  private:
   void Select_Btn(int button);
-  void open_crafting(const std::string& view);
   void CloseHatching();
   void uplv();
 
   static inline const Texts btn_list{"升级", "农庄", "灵宠", "探险"};
-  /// The crafting of the small world, by caption and the name of its view under the world's ground.
-  static inline const std::vector<std::pair<std::string, std::string>> crafting_list{
-      {"炼丹", "Alchemy"}, {"造化炉", "Chemical_furnace"}};
 
   Node small_World_bg;
   Text base_info;
