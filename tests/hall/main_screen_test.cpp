@@ -90,6 +90,13 @@ TEST_F(MainScreen, WindowsAreMadeOnceShownOneAtATimeAndClosedToTheMainScreen) {
   // Closing with no window open leaves the main screen as it is.
   screen->Hide();
   EXPECT_TRUE(sees("panel_main"));
+  // A window that closes itself, by a close button of its own, takes its container with it.
+  screen->OnClickMap("test_window_b");
+  step();
+  ASSERT_TRUE(sees("offect_list/close_button"));
+  windows.find("test_window_b").set_active(false);
+  step();
+  EXPECT_FALSE(sees("offect_list"));
 }
 
 TEST_F(MainScreen, HallListsItsButtonsFromTheTableAndClosesItsWindowBeforeItself) {

@@ -20,6 +20,14 @@ void FeatureWindows::open(const std::string& name) {
   }
 }
 
+void FeatureWindows::close_when_empty(int kept) {
+  if (!is_open()) return;
+  for (const auto& [_, window] : windows_) {
+    if (window.active_self()) return;
+  }
+  close(kept);
+}
+
 void FeatureWindows::close(int kept) {
   if (!is_open()) return;
   for (int i = container_.child_count() - 1; i >= kept; --i) container_.child(i).set_active(false);

@@ -16,6 +16,8 @@ class FeatureWindows {
   void open(const std::string& name);
   /// Hides the container, and every window but the first `kept` children of it.
   void close(int kept);
+  /// Closes the container, as `close` does, once the window in it has closed itself.
+  void close_when_empty(int kept);
   bool is_open() const { return container_.active_self(); }
 
  private:

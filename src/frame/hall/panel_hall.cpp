@@ -37,8 +37,7 @@ void panel_hall::Show() {
 }
 
 void panel_hall::Hide() {
-  // The container's close button stays for the next window.
-  if (windows.is_open()) return windows.close(1);
+  if (windows.is_open()) return windows.close(kept_children);
   Panel_Base::Hide();
 }
 

@@ -14,6 +14,7 @@ class panel_hall : public Panel_Base {
   void Show() override;
   /// Closes the open window, or else the hall.
   void Hide() override;
+  void on_frame() override { windows.close_when_empty(kept_children); }
 
   void OnClickHeroItem(const btn_item& item);
   void OnClickMapItem(const btn_item& item);
@@ -26,6 +27,8 @@ class panel_hall : public Panel_Base {
   Node pos_hero;
   Node pos_map;
   Node pos_otain;
+  /// The container's own close button stays for the next window.
+  static constexpr int kept_children = 1;
   FeatureWindows windows;
 };
 

@@ -53,6 +53,8 @@ void panel_Mian::Show() {
 
 void panel_Mian::Hide() { windows.close(kept_children); }
 
+void panel_Mian::on_frame() { windows.close_when_empty(kept_children); }
+
 void panel_Mian::show_message(int index) {
   BayWindowText.set_text(SumSave::crt_message_window.at(index).prizedraw_value);
 }

@@ -27,6 +27,7 @@ class panel_Mian : public Panel_Base {
  protected:
   void on_attach() override;
   void on_create() override;
+  void on_frame() override;
 
  private:
   Routine AutoScroll();
