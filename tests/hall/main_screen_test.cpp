@@ -48,8 +48,9 @@ TEST_F(MainScreen, PortraitHasAHaloForEachSlotTurnedAndFadedByHowOftenItsElement
 }
 
 TEST_F(MainScreen, EveryButtonLeadsWhereItShouldAndAFeatureNotInTheGameOpensNothing) {
-  // Each feature, each panel of the bottom row and the way back to the battle: none of them is in the game
-  // yet but for the settings and the hall, and none may log an error.
+  // Each feature, each panel of the bottom row and the way back to the battle: a feature window opens once
+  // the game has its template, the panels are not in the game yet but for the settings and the hall, and
+  // none may log an error.
   Texts buttons;
   for (const Main_List feature : enum_values<Main_List>()) buttons.push_back(enum_name(feature));
   for (const Panel_List panel :
@@ -58,7 +59,13 @@ TEST_F(MainScreen, EveryButtonLeadsWhereItShouldAndAFeatureNotInTheGameOpensNoth
     buttons.push_back(enum_name(panel));
   for (const std::string& button : buttons) {
     send("tap btn_" + button);
-    EXPECT_FALSE(sees("offect_list/close_button")) << button;
+    const bool in_game = static_cast<bool>(Prefab("Prefabs/panel_hall/" + button));
+    EXPECT_EQ(sees("offect_list/close_button"), in_game) << button;
+    if (in_game) {
+      send("confirm");
+      EXPECT_TRUE(sees(button)) << button;
+      send("tap offect_list/close_button");
+    }
     EXPECT_TRUE(sees("panel_main/bg_main")) << button;
   }
   send("tap monitor_info/base_info/role_name");

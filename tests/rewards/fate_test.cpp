@@ -181,5 +181,18 @@ TEST_F(Fate, AnIssueWithoutPrizesShowsSoAndDrawsNothing) {
   EXPECT_THAT(text("panel_fatePalace/LotteryAttribute/Attribute"), HasSubstr("当前已开启:0次"));
 }
 
+using ShippedFate = DataTest;
+
+TEST_F(ShippedFate, EveryPrizeOfAnIssueHasACellInKindOrder) {
+  EXPECT_TRUE(load());
+  UI_Manager::I().TogglePanel(Panel_List::panel_main, true);
+  step();
+  send("open panel_fatePalace");
+  const Node cells = Node::named("panel_fatePalace").find("fale_items/Viewport/Content");
+  ASSERT_EQ(cells.child_count(), count_of(SumSave::db_fate_list.front().fate_value_list));
+  EXPECT_THAT(text(prizes), HasSubstr("100万\n0/10"));
+  send("shot /tmp/rw/fate_shipped.png");
+}
+
 }  // namespace
 }  // namespace yunxu
