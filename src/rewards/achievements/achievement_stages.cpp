@@ -1,0 +1,115 @@
+#include "rewards/achievements/achievement_stages.h"
+
+#include "data/records/sum_save.h"
+#include "frame/common/show_color.h"
+#include "platform/core/log.h"
+#include "rules/rules/grants.h"
+
+namespace yunxu::achievements {
+namespace {
+
+const std::string& counter(const db_achievement_VO& row) { return row.achievement_value; }
+
+int64_t progress(const db_achievement_VO& row, const user_achievement_vo& record) {
+  return record.user_achievements.value_or(counter(row), 0);
+}
+
+int64_t threshold(const db_achievement_VO& row, int64_t stage) {
+  return stage < 0 ? 0 : ArrayHelper::SafeGet(row.achievement_needs, saturate<int>(stage));
+}
+
+std::string title(const db_achievement_VO& row, int64_t stage) {
+  const int titles = count_of(row.achievement_show_lv);
+  return ArrayHelper::SafeGet(row.achievement_show_lv, saturate<int>(std::min<int64_t>(stage, titles - 1)));
+}
+
+std::string group_name(const db_achievement_VO& row) {
+  return enum_name(static_cast<Achieve_Type>(row.achievement_type));
+}
+
+}  // namespace
+
+std::optional<StageReward> StageReward::read(const std::string& text) {
+  const Texts fields = split(text, ' ');
+  if (fields.size() != 3) return std::nullopt;
+  const auto kind = try_parse<int>(fields[0]);
+  const auto b = try_parse<int>(fields[2]);
+  if (!kind || !b || *kind > demon_pills) return std::nullopt;
+  if (*kind == attribute && !try_parse<int>(fields[1])) return std::nullopt;
+  return StageReward{*kind, fields[1], *b};
+}
+
+std::string StageReward::material() const {
+  switch (kind) {
+    case pearls:
+      return enum_name(currency_unit::灵珠);
+    case demon_pills:
+      return enum_name(currency_unit::魔丸);
+    default:
+      return a;
+  }
+}
+
+std::string StageReward::gave() const {
+  if (kind == attribute)
+    return fmt::format("{}+{}", enum_name(static_cast<enum_skill_attribute_list>(parse<int>(a))), b);
+  if (kind >= item) return fmt::format("{}X{}", material(), b);
+  return "";
+}
+
+std::string row_text(const db_achievement_VO& row, const user_achievement_vo& record) {
+  const int64_t p = progress(row, record);
+  const int64_t* stage = record.user_achievements_lv.find(counter(row));
+  if (!stage) return fmt::format("{} (0/{})", title(row, 0), threshold(row, 0));
+  if (*stage >= count_of(row.achievement_needs))
+    return fmt::format("{} ({}/Max)",
+                       ArrayHelper::SafeGet(row.achievement_show_lv, count_of(row.achievement_show_lv) - 1),
+                       p);
+  return fmt::format("{} ({}/{})", title(row, *stage), p, threshold(row, *stage));
+}
+
+std::string card_text(const db_achievement_VO& row, const user_achievement_vo& record) {
+  std::string text = group_name(row) + " " + counter(row);
+  const int64_t* stage = record.user_achievements_lv.find(counter(row));
+  if (!stage) return text + fmt::format("\nLv1.成就阶段 0/{}", threshold(row, 0));
+  const int stages = count_of(row.achievement_needs);
+  for (int i = 0; i < std::min<int64_t>(*stage, stages); ++i) {
+    const auto reward = StageReward::read(ArrayHelper::SafeGet(row.achievement_rewards, i));
+    const std::string gave = reward ? reward->gave() : "";
+    text += "\n" + Show_Color::Green(gave.empty() ? "(已领取)" : "(已领取)获得 " + gave);
+  }
+  if (*stage < stages)
+    text += fmt::format("\nLv{}.成就阶段 {}/{}", *stage + 1, progress(row, record), threshold(row, *stage));
+  return text;
+}
+
+Claim claim(const db_achievement_VO& row, user_achievement_vo& record) {
+  record.user_achievements_lv.add(counter(row), 0);
+  int64_t& stage = *record.user_achievements_lv.find(counter(row));
+  if (stage >= count_of(row.achievement_needs)) return {false, "当前阶段已满"};
+  if (progress(row, record) < threshold(row, stage)) return {false, "未达到领取条件"};
+  const std::string& text = ArrayHelper::SafeGet(row.achievement_rewards, saturate<int>(stage));
+  const auto reward = StageReward::read(text);
+  if (!reward) {
+    log_warning(fmt::format("成就奖励有误: {} {} {}", counter(row), stage + 1, text));
+    return {false, "该阶段奖励有误，暂不可领取"};
+  }
+  ++stage;
+  record.MysqlData();
+  if (reward->kind == StageReward::attribute) return {true, "获得 " + reward->gave()};
+  if (reward->kind < StageReward::item) return {true, ""};
+  Battle_Tool::grant_item(reward->material(), reward->b);
+  return {true, fmt::format("领取 {}X{} 成功", reward->material(), reward->b)};
+}
+
+void count_level_and_skills() {
+  for (const db_achievement_VO& row : SumSave::db_Achievement_dic) {
+    if (counter(row) == enum_name(Achieve_collect::等级升级)) {
+      SumSave::crt_achievement.up_date_Exp(Achieve_collect::等级升级, SumSave::crt_hero.hero_Lv);
+    } else if (counter(row) == enum_name(Achieve_collect::技能数量)) {
+      SumSave::crt_achievement.up_date_Exp(Achieve_collect::技能数量, count_of(SumSave::crt_skills));
+    }
+  }
+}
+
+}  // namespace yunxu::achievements

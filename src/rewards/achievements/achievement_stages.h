@@ -1,0 +1,40 @@
+// The stages of an achievement: what its row and card say, and the claim of the next stage.
+#pragma once
+
+#include "data/records/achievements.h"
+
+namespace yunxu::achievements {
+
+/// A stage's reward, "kind a b".
+struct StageReward {
+  enum Kind : int { attribute = 1, item, pearls, demon_pills };
+
+  /// None for a text of another form, or a kind that the book cannot pay.
+  static std::optional<StageReward> read(const std::string& text);
+  /// What it gave, as the card lists a claimed stage: "物理攻击+30", "命运金币X2". Empty for no reward.
+  std::string gave() const;
+  /// The material that kinds 2 to 4 put into the bag.
+  std::string material() const;
+
+  int kind = 0;  ///< 0 or less gives nothing.
+  std::string a;
+  int b = 0;
+};
+
+/// The row of an achievement: its stage's title and the progress toward it.
+std::string row_text(const db_achievement_VO& row, const user_achievement_vo& record);
+/// The card: the group and the counter, the stages claimed and what they gave, and the next stage.
+std::string card_text(const db_achievement_VO& row, const user_achievement_vo& record);
+
+struct Claim {
+  bool claimed = false;
+  /// What the player is told; empty for nothing.
+  std::string toast;
+};
+/// Claims the next stage when its threshold is reached, queues the record and pays the reward.
+Claim claim(const db_achievement_VO& row, user_achievement_vo& record);
+
+/// The two counters that the book keeps itself: the hero's level and the number of owned skills.
+void count_level_and_skills();
+
+}  // namespace yunxu::achievements
