@@ -22,7 +22,7 @@ constexpr float dash_seconds_per_unit = 10;
 }  // namespace
 
 void AttackStateMachine::on_attach() {
-  StateMachine = node().component<RolesManage>();
+  role = node().component<StateMachine::RolesManage>();
   Target = node().component<BattleHealth>();
 }
 
@@ -34,24 +34,24 @@ void AttackStateMachine::Init(const Ref<BattleAttack>& fighter, const Ref<Battle
   Target = enemy;
 }
 
-bool AttackStateMachine::in_range() const { return StateMachine && StateMachine->isAttackDistance(); }
+bool AttackStateMachine::in_range() const { return role && role->isAttackDistance(); }
 
 void AttackStateMachine::on_frame() {
   if (!battle) return;
   arrowType = in_range() ? Arrow_Type::idle : Arrow_Type::move;
   is_anim = true;
   if (is_anim) {
-    StateMachine->Animator_State(arrowType);
+    role->Animator_State(arrowType);
     is_anim = false;
   }
   if (arrowType == Arrow_Type::idle && !SumSave::battleMonsterHealths.empty()) {
     AttackSpeedCounter -= count_per_second * frame_seconds;
     if (AttackSpeedCounter > 0) {
-      StateMachine->Animator_State(Arrow_Type::idle);
+      role->Animator_State(Arrow_Type::idle);
       isAttacking = false;
     } else if (!dashing) {
       startPosition = node().position();
-      StateMachine->Animator_State(Arrow_Type::attack);
+      role->Animator_State(Arrow_Type::attack);
       start_routine(dash());
     }
   }

@@ -6,7 +6,9 @@
 namespace yunxu {
 
 class BattleAttack;
+namespace StateMachine {
 class RolesManage;
+}
 
 /// What a role shows.
 enum class Arrow_Type { idle = 0, move = 1, attack = 2 };
@@ -50,7 +52,7 @@ class AttackStateMachine : public Component {
   bool in_range() const;
 
   Ref<BattleAttack> battle;
-  Ref<RolesManage> StateMachine;
+  Ref<StateMachine::RolesManage> role;
   bool dashing = false;
 };
 

@@ -29,12 +29,12 @@ bool is_dungeon_boss(const crtMaxHeroVO& record) { return record.Monster_Lv == M
 void BattleAttack::on_attach() {
   target = node().component<BattleHealth>();
   attack_clock = node().component<AttackStateMachine>();
-  role = node().component<RolesManage>();
+  role = node().component<StateMachine::RolesManage>();
   frame = Find<Image>("frame");
   show_hp = Find<Slider>("Slider");
   name_text = Find<Text>("base_info/info");
   hp_text = Find<Text>("Slider/Hp_text");
-  if (node().component<Monster>()) icon = Find<Image>("Appearance/profilePicture");
+  if (node().component<StateMachine::Monster>()) icon = Find<Image>("Appearance/profilePicture");
   expose("skill_damage",
          std::function<void(SkillPtr)>([this](const SkillPtr& skill) { skill_damage(skill); }));
 }
@@ -93,7 +93,8 @@ void BattleAttack::show_title() {
     if (data.Monster_Lv == 2) title += " " + Show_Color::Red("[精英级]");
   }
   name_text.set_text(title + " " + data.show_name);
-  if (node().component<Monster>()) show_monster_halos(node().find("Appearance/tianming_Platform"), data.life);
+  if (node().component<StateMachine::Monster>())
+    show_monster_halos(node().find("Appearance/tianming_Platform"), data.life);
 }
 
 void BattleAttack::on_frame() {
@@ -109,8 +110,8 @@ bool BattleAttack::report(std::string_view method, const std::any& argument) {
 }
 
 void BattleAttack::Find_Terget() {
-  const bool hero = static_cast<bool>(node().component<Player>());
-  if (!hero && !node().component<Monster>()) return;
+  const bool hero = static_cast<bool>(node().component<StateMachine::Player>());
+  if (!hero && !node().component<StateMachine::Monster>()) return;
   const auto& candidates = hero ? SumSave::battleMonsterHealths : SumSave::battleHeroHealths;
   if (candidates.empty()) {
     if (hero) {

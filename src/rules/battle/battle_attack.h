@@ -6,7 +6,9 @@
 namespace yunxu {
 
 class AttackStateMachine;
+namespace StateMachine {
 class RolesManage;
+}
 
 /// A fighter's attributes and its blows: it keeps its bars and title up to date, chooses the nearest enemy,
 /// and attacks it when its clock says so. When one side has no fighter left it tells the battle screen.
@@ -42,7 +44,7 @@ class BattleAttack : public Base_Mono {
 
   crtMaxHeroVO data;
   Ref<AttackStateMachine> attack_clock;
-  Ref<RolesManage> role;
+  Ref<StateMachine::RolesManage> role;
 
  private:
   void show_title();

@@ -6,7 +6,7 @@
 #include "rules/battle/battle_attack.h"
 #include "rules/battle/halo_ring.h"
 
-namespace yunxu {
+namespace yunxu::StateMachine {
 
 YUNXU_COMPONENT(Player);
 YUNXU_COMPONENT(Monster);
@@ -164,4 +164,4 @@ void Monster::make_states() {
   attackState = std::make_unique<Attack>(*this, false);
 }
 
-}  // namespace yunxu
+}  // namespace yunxu::StateMachine

@@ -6,7 +6,7 @@
 #include "platform/motion/rigid_body.h"
 #include "rules/battle/attack_state_machine.h"
 
-namespace yunxu {
+namespace yunxu::StateMachine {
 
 class RolesManage;
 
@@ -85,4 +85,4 @@ class Monster : public RolesManage {
   void make_states() override;
 };
 
-}  // namespace yunxu
+}  // namespace yunxu::StateMachine
