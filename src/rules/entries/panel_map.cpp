@@ -38,9 +38,10 @@ void panel_map::Initialize() {
   base_show_info = Find("bg_main/base_info");
   show_map_list = Find("bg_main/Reward_map");
   on_click(Find("bg_main/base_info/enter_map_button"), [this] { enter_map(); });
-  on_click(Find("bg_main/btn_list"), [this] { open_list(); });
-  on_click(Find("bg_main/base_info/close_info"), [this] { base_show_info.set_active(false); });
-  on_click(Find("bg_main/Reward_map/close_list"), [this] { show_map_list.set_active(false); });
+  // The same button closes the list again.
+  on_click(Find("bg_main/btn_list"),
+           [this] { show_map_list.active_self() ? show_map_list.set_active(false) : open_list(); });
+  on_click(Find("bg_main/base_info/close_button"), [this] { base_show_info.set_active(false); });
 }
 
 bool panel_map::listed(const user_map_vo& map, int level) {
@@ -65,6 +66,8 @@ std::string panel_map::button_text(const user_map_vo& map) {
 
 void panel_map::Show() {
   Base_Mono::Show();
+  // The first places lie at the bottom of the land.
+  if (maplists.empty()) ScrollList(Find("bg_main/Scroll View")).set_scroll_position({0, 1});
   place_buttons();
   if (show_map_list.active_self()) open_list();
   base_show_info.set_active(false);
