@@ -29,7 +29,7 @@ class Battle : public DataTest {
     hero.damageMax = 400;
     hero.DefMin = 20;
     hero.DefMax = 40;
-    hero.hit = 100;
+    hero.hit = 100'000;
     hero.crit_damage = 150;
     hero.attack_speed = 90;
     hero.attack_distance = 200;
@@ -56,7 +56,112 @@ TEST_F(Battle, HeroKillsTheMonstersOfTheFirstMap) {
   EXPECT_GT(Combat_statistics::maxnumber, 3);
   EXPECT_GT(SumSave::crt_hero.hero_Exp + SumSave::crt_hero.hero_Lv * 1'000'000, exp);
   EXPECT_THAT(text("panel_fight/battle_pos/map_name"), testing::HasSubstr(SumSave::db_maps.front().map_name));
-  send("shot /tmp/battle_first_map.png");
+}
+
+TEST_F(Battle, DailyDungeonPaysOnceAndEndsOnTheHomeMap) {
+  SumSave::crt_MaxHero.Lv = 60;
+  SumSave::crt_MaxHero.damageMin = SumSave::crt_MaxHero.damageMax = 10'000'000;
+  const int64_t pills = SumSave::crt_user_unit.amount(currency_unit::魔丸);
+  const auto fight = open();
+  fight->Open_Map(map_named("魔丸副本"), true);
+  send("wait 20");
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::魔丸), pills + 32);
+  ASSERT_TRUE(fight->current_map());
+  EXPECT_EQ(fight->current_map()->map_name, SumSave::db_maps.front().map_name);
+  // The home map fights on with one monster at a time and a living hero.
+  EXPECT_LE(SumSave::battleMonsterHealths.size(), 1u);
+  EXPECT_EQ(SumSave::battleHeroHealths.size(), 1u);
+  EXPECT_EQ(Combat_statistics::detead, 0);
+  const Answer boxes = send("confirm");
+  EXPECT_EQ(
+      std::ranges::count_if(boxes.boxes, [](const Answer::Box& box) { return box.title == "魔丸副本"; }), 2)
+      << "the herb of the entry and the one reward";
+}
+
+TEST_F(Battle, FallenHeroRisesOnTheSameMapAfterFiveSeconds) {
+  SumSave::crt_MaxHero.MaxHP = 1;
+  SumSave::crt_MaxHero.Heal_Hp = 0;
+  const auto fight = open();
+  fight->Open_Map(map_named("葬旧墟"), false);
+  const auto hero = SumSave::battleHeroHealths.front();
+  hero->TakeDamage(hero->HP, DamageEnum::普通伤害);
+  send("wait 4");
+  EXPECT_TRUE(SumSave::battleHeroHealths.empty());
+  EXPECT_EQ(Combat_statistics::detead, 1);
+  EXPECT_THAT(text("panel_fight/battle_pos/map_name"), testing::HasSubstr("复活剩余时间"));
+  send("wait 5.5");
+  EXPECT_EQ(fight->current_map()->map_name, "葬旧墟");
+  ASSERT_EQ(SumSave::battleHeroHealths.size(), 1u);
+  EXPECT_EQ(SumSave::battleHeroHealths.front()->HP, 1);
+}
+
+TEST_F(Battle, NewTotalsReachTheFighterAtOnceAndKeepItsLife) {
+  const auto fight = open();
+  fight->Open_Map(SumSave::db_maps.front(), false);
+  const auto hero = SumSave::battleHeroHealths.front();
+  hero->HP = 1200;
+  SumSave::crt_MaxHero.MaxHP = 8000;
+  SumSave::crt_MaxHero.damageMax = 999;
+  panel_fight::hero_totals_changed();
+  EXPECT_EQ(hero->maxHP, 8000);
+  EXPECT_EQ(hero->HP, 1200);
+  EXPECT_EQ(hero->node().component<BattleAttack>()->Data().damageMax, 999);
+  SumSave::crt_MaxHero.MaxHP = 1000;
+  panel_fight::hero_totals_changed();
+  EXPECT_EQ(hero->HP, 1000) << "life stays within the new maximum";
+}
+
+TEST_F(Battle, HeroNamedLikeAMonsterKeepsItsOwnFigure) {
+  SumSave::crt_MaxHero.show_name = "山野鸡";
+  const auto fight = open();
+  fight->Open_Map(SumSave::db_maps.front(), false);
+  send("wait 30");
+  ASSERT_EQ(SumSave::battleHeroHealths.size(), 1u);
+  EXPECT_TRUE(SumSave::battleHeroHealths.front()->node().component<player_battle_attck>());
+  for (const auto& monster : SumSave::battleMonsterHealths)
+    EXPECT_TRUE(monster->node().component<monster_battle_attck>());
+  EXPECT_GT(Combat_statistics::maxnumber, 3);
+}
+
+TEST_F(Battle, TowerFloorPaysAndLeadsToTheNext) {
+  SumSave::crt_MaxHero.Lv = 60;
+  SumSave::crt_MaxHero.damageMin = SumSave::crt_MaxHero.damageMax = 10'000'000;
+  const int64_t point = SumSave::crt_user_unit.amount(currency_unit::历练);
+  const auto fight = open();
+  fight->Open_Map(map_named("试炼塔"), 19, {});
+  EXPECT_THAT(text("panel_fight/battle_pos/map_name"), testing::HasSubstr("(20层)"));
+  send("wait 3");
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::历练), point + 30'000);
+  EXPECT_EQ(SumSave::crt_bag_resources.count("下品噬心魔种"), 5);
+  EXPECT_EQ(SumSave::crt_bag_resources.count("万鸦壶"), 1);
+  const auto* own = SumSave::crt_Trial_Tower_rank.find(SumSave::crt_user.uid);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->value, 20);
+  EXPECT_EQ(fight->floor(), 21);
+  send("wait 6");
+  EXPECT_THAT(text("panel_fight/battle_pos/map_name"), testing::HasSubstr("(21层)"));
+}
+
+TEST_F(Battle, TopLevelHeroStaysThere) {
+  const int top = count_of(SumSave::db_lvs.hero_lv_list) - 1;
+  SumSave::crt_hero.hero_Lv = top;
+  SumSave::crt_hero.hero_Exp = 4'000'000'000'000;
+  const auto fight = open();
+  fight->Open_Map(SumSave::db_maps.front(), false);
+  step(10);
+  EXPECT_EQ(SumSave::crt_hero.hero_Lv, top);
+  EXPECT_EQ(SumSave::crt_hero.hero_Exp, 4'000'000'000'000);
+}
+
+TEST_F(Battle, EnoughExperienceRaisesOneLevelAFrame) {
+  const int64_t need = SumSave::db_lvs.hero_lv_list.at(SumSave::crt_hero.hero_Lv);
+  const int level = SumSave::crt_hero.hero_Lv;
+  SumSave::crt_hero.hero_Exp = need + 50;
+  const auto fight = open();
+  fight->Open_Map(SumSave::db_maps.front(), false);
+  step(1);
+  EXPECT_EQ(SumSave::crt_hero.hero_Lv, level + 1);
+  EXPECT_EQ(SumSave::crt_hero.hero_Exp, 50);
 }
 
 }  // namespace
