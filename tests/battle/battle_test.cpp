@@ -89,7 +89,7 @@ TEST_F(Battle, FallenHeroRisesOnTheSameMapAfterFiveSeconds) {
   EXPECT_TRUE(SumSave::battleHeroHealths.empty());
   EXPECT_EQ(Combat_statistics::detead, 1);
   EXPECT_THAT(text("panel_fight/battle_pos/map_name"), testing::HasSubstr("复活剩余时间"));
-  send("wait 5.5");
+  send("wait 1.2");
   EXPECT_EQ(fight->current_map()->map_name, "葬旧墟");
   ASSERT_EQ(SumSave::battleHeroHealths.size(), 1u);
   EXPECT_EQ(SumSave::battleHeroHealths.front()->HP, 1);
