@@ -6,6 +6,12 @@ namespace yunxu {
 
 YUNXU_COMPONENT(skill_offect_item);
 
+namespace {
+
+constexpr float rounding = 1e-4f;
+
+}  // namespace
+
 void skill_offect_item::on_attach() {
   info = Find<Text>("info");
   WaitTime = Find<Text>("WaitTime");
@@ -44,7 +50,8 @@ Routine skill_offect_item::count_down() {
   while (skill->battle_CD > 0) {
     skill->battle_CD -= countdown_step;
     WaitTime.set_text(fmt::format("{:.1f}S", std::max(0.f, skill->battle_CD)));
-    if (skill->battle_CD <= 0) skill->battle_CD = 0;
+    // Tenths do not add up exactly in floating point; what is left of them is nothing.
+    if (skill->battle_CD <= rounding) skill->battle_CD = 0;
     co_await wait_seconds(countdown_step);
   }
   WaitTime.set_text("");
