@@ -142,6 +142,23 @@ TEST_F(Battle, TowerFloorPaysAndLeadsToTheNext) {
   EXPECT_THAT(text("panel_fight/battle_pos/map_name"), testing::HasSubstr("(21层)"));
 }
 
+TEST_F(Battle, DeepTowerFloorsAndStoppedClocksStillFight) {
+  // Floor 400 makes a monster whose attack speed is far below zero, and whose life passes 64 bits.
+  SumSave::crt_MaxHero.attack_speed = 0;
+  SumSave::crt_MaxHero.MaxHP = 1'000'000'000;
+  const auto fight = open();
+  fight->Open_Map(map_named("试炼塔"), 399, {});
+  const auto monster = SumSave::battleMonsterHealths.front();
+  EXPECT_EQ(monster->maxHP, std::numeric_limits<int64_t>::max());
+  const auto hero = SumSave::battleHeroHealths.front();
+  send("wait 10");
+  // Life this large regenerates back to the top at single precision, so the log tells the blows.
+  const std::string log = text("panel_fight/info_list");
+  EXPECT_THAT(log, testing::HasSubstr(monster->node().component<BattleAttack>()->Data().show_name + " 受到"))
+      << "the hero strikes";
+  EXPECT_THAT(log, testing::HasSubstr(SumSave::crt_MaxHero.show_name + " 受到")) << "the monster strikes";
+}
+
 TEST_F(Battle, TopLevelHeroStaysThere) {
   const int top = count_of(SumSave::db_lvs.hero_lv_list) - 1;
   SumSave::crt_hero.hero_Lv = top;
