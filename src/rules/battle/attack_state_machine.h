@@ -27,6 +27,8 @@ class AttackStateMachine : public Component {
 
   /// Re-arms the clock on a new enemy.
   void Init(const Ref<BattleAttack>& fighter, const Ref<BattleHealth>& enemy);
+  /// The role's state is to be set again in the next frame.
+  void OnAnimEnd() { is_anim = true; }
   /// Places a skill's effect on the caster or the enemy.
   void Skill(const SkillPtr& skill);
 

@@ -32,6 +32,9 @@ class BattleAttack : public Base_Mono {
   void Find_Terget();
   /// A basic attack on the enemy.
   void BaseAttack();
+  /// Fights this enemy until it falls.
+  void SpecifyTarget(const Ref<BattleHealth>& enemy) { Terget = enemy; }
+  void Lose_Terget() { Find_Terget(); }
   /// Applies a skill: a timed defence, a heal, mana, or a blow on the enemy.
   void skill_damage(const SkillPtr& skill);
 

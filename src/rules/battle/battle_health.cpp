@@ -1,6 +1,7 @@
 #include "rules/battle/battle_health.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/records/sum_save.h"
 #include "frame/audio/audio_manager.h"
@@ -87,6 +88,10 @@ Routine BattleHealth::WaitAndDestory(std::string name) {
 }
 
 void BattleHealth::Clear() { ObjectPoolManager::PushObjectToPool(pool_name(), node()); }
+
+void BattleHealth::UseMp(float value) {
+  MP = std::max<int64_t>(0, truncate<int64_t>(static_cast<float>(MP) - std::abs(value)));
+}
 
 void BattleHealth::HealConsumables(int hp, int mp) {
   HP = regenerated(HP, hp, maxHP);

@@ -18,6 +18,8 @@ class BattleHealth : public Base_Mono {
   void HealConsumables(int hp, int mp);
   /// Back to the pool of its fighter's name, at once.
   void Clear();
+  /// Spends mana, never below 0.
+  void UseMp(float value);
   bool Dead() const { return HP <= 0; }
   /// The fighter's name, under which its node is pooled.
   std::string pool_name() const;

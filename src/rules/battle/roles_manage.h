@@ -36,6 +36,11 @@ class RolesManage : public Component {
   bool isAttackDistance();
   /// Pushes the fighter towards a point, and turns it to its enemy.
   void TargetMove(Vec2 point);
+  void Flip() { FlipControl(!facingLeft); }
+  void FlipControl(bool left) {
+    facingLeft = left;
+    node().set("facingLeft", facingLeft);
+  }
   /// Turns the fighter to a point.
   void face(Vec2 point);
 

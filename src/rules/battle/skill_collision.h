@@ -24,6 +24,11 @@ class Skill_Collision : public Component {
   void Init(const SkillPtr& skill, const Ref<BattleAttack>& caster, const Ref<BattleHealth>& enemy,
             skill_pos_type placement);
 
+  void SetSkillTarget(const Ref<BattleHealth>& enemy, const SkillPtr& cast) {
+    TatgetPosition = enemy;
+    skill = cast;
+  }
+
   float MoveSpeed = 10;
   bool isExplosion = false;
 
