@@ -58,6 +58,22 @@ TEST_F(Battle, HeroKillsTheMonstersOfTheFirstMap) {
   EXPECT_THAT(text("panel_fight/battle_pos/map_name"), testing::HasSubstr(SumSave::db_maps.front().map_name));
 }
 
+TEST_F(Battle, EveryKindOfMapIsFought) {
+  SumSave::crt_MaxHero.Lv = 60;
+  SumSave::crt_MaxHero.damageMin = SumSave::crt_MaxHero.damageMax = 10'000'000;
+  const auto fight = open();
+  for (int kind = MapKind::ordinary; kind <= MapKind::endless_abyss; ++kind) {
+    const user_map_vo* map = ArrayHelper::FindBy(SumSave::db_maps, &user_map_vo::map_type, kind);
+    ASSERT_TRUE(map) << kind;
+    kind == MapKind::trial_tower ? fight->Open_Map(*map, 0, {})
+                                 : fight->Open_Map(*map, kind == MapKind::daily_dungeon);
+    const int64_t kills = Combat_statistics::maxnumber;
+    send("wait 8");
+    attempt("confirm");
+    EXPECT_GT(Combat_statistics::maxnumber, kills) << map->map_name;
+  }
+}
+
 TEST_F(Battle, DailyDungeonPaysOnceAndEndsOnTheHomeMap) {
   SumSave::crt_MaxHero.Lv = 60;
   SumSave::crt_MaxHero.damageMin = SumSave::crt_MaxHero.damageMax = 10'000'000;
