@@ -173,7 +173,7 @@ void BattleAttack::skill_damage(const SkillPtr& skill) {
           std::min(target->maxHP, target->HP + saturate<int>(int64_t{data.MagicdamageMax} * F / 100));
       return;
     case SkillKind::mana:
-      target->MP = std::min(target->maxMP, target->MP + scale(target->maxMP, F, 100));
+      target->MP = std::min(target->maxMP, saturating_add(target->MP, scale(target->maxMP, F, 100)));
       return;
     default:
       break;

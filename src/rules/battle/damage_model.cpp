@@ -85,12 +85,12 @@ int64_t Base_Damage(const crtMaxHeroVO& attacker, crtMaxHeroVO& defender, const 
     const int def_bonus = physical ? defender.bonus_Def : defender.bonus_MagicDef;
     const int dmg_bonus = physical ? attacker.bonus_Damage : attacker.bonus_MagicDamage;
 
-    const int lo = to32(min + (int64_t{max} - min) * attacker.Lucky / 10);
+    const int lo = to32(min + scale(int64_t{max} - min, attacker.Lucky, 10));
     int a = Random::range(lo, max);
-    if (attacker.Lucky > 10) a = to32((int64_t{attacker.Lucky} * 10 + 100) * a / 100);
+    if (attacker.Lucky > 10) a = to32(scale(int64_t{attacker.Lucky} * 10 + 100, a, 100));
     const int r = Random::range(def_min, def_max);
     const int s = skillstate(defender, K);
-    const int64_t defended = to32(a - to32((int64_t{def_bonus} + 100) * r / 100));
+    const int64_t defended = to32(a - to32(scale(int64_t{def_bonus} + 100, r, 100)));
     d = scale(defended - s, int64_t{dmg_bonus} + 100, 100);
   }
   if (!skill && defender.Damage_absorption >= 1) d = scale(d, 100 - int64_t{defender.Damage_absorption}, 100);
