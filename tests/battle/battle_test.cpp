@@ -1,6 +1,7 @@
 // The battle screen on the real scene and server, with the shipped content.
 #include "data/records/sum_save.h"
 #include "frame/ui/ui_manager.h"
+#include "platform/core/random.h"
 #include "platform/scene/engine.h"
 #include "rules/battle/battle_attack.h"
 #include "rules/battle/panel_fight.h"
@@ -72,6 +73,26 @@ TEST_F(Battle, EveryKindOfMapIsFought) {
     attempt("confirm");
     EXPECT_GT(Combat_statistics::maxnumber, kills) << map->map_name;
   }
+}
+
+TEST_F(Battle, RunRepeatsFromItsSeed) {
+  SumSave::crt_MaxHero.damageMin = 40;
+  SumSave::crt_MaxHero.damageMax = 90;
+  SumSave::crt_MaxHero.hit = 5;
+  SumSave::crt_MaxHero.crit_rate = 20;
+  const auto fight = open();
+  const auto run = [&] {
+    // What the last run left that draws depend on: its weather.
+    SumSave::crt_player_buff.player_Buffs.clear();
+    Random::seed(7);
+    fight->Open_Map(map_named("葬旧墟"), false);
+    send("wait 150");
+    attempt("confirm");
+    return text("panel_fight/info_list");
+  };
+  const std::string first = run();
+  EXPECT_THAT(first, testing::HasSubstr("击杀"));
+  EXPECT_EQ(run(), first);
 }
 
 TEST_F(Battle, DailyDungeonPaysOnceAndEndsOnTheHomeMap) {
