@@ -75,6 +75,21 @@ TEST_F(Battle, EveryKindOfMapIsFought) {
   }
 }
 
+TEST_F(Battle, WhatTheBattleYieldsIsSaved) {
+  const auto fight = open();
+  fight->Open_Map(map_named("落霞坡"), false);
+  send("wait 90");
+  ASSERT_TRUE(save());
+  const Hero_VO hero = SumSave::crt_hero;
+  const int64_t pearls = SumSave::crt_user_unit.amount(currency_unit::灵珠);
+  ASSERT_TRUE(load());
+  EXPECT_EQ(SumSave::crt_resources.user_map_index, "落霞坡") << "the home map";
+  EXPECT_EQ(SumSave::crt_hero.hero_Lv, hero.hero_Lv);
+  EXPECT_EQ(SumSave::crt_hero.hero_Exp, hero.hero_Exp);
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::灵珠), pearls);
+  EXPECT_GT(hero.hero_Lv * 1'000'000 + hero.hero_Exp, 1'000'000);
+}
+
 TEST_F(Battle, RunRepeatsFromItsSeed) {
   SumSave::crt_MaxHero.damageMin = 40;
   SumSave::crt_MaxHero.damageMax = 90;
