@@ -135,6 +135,40 @@ TEST_F(Entries, WorldBossTakesOneChallengeADay) {
   EXPECT_EQ(std::stoll(db.sql("SELECT maxhp FROM db_world_boss WHERE par = 1")), left);
 }
 
+TEST_F(Entries, ChallengesOfOtherPlayersMeanwhileAllCount) {
+  level(20);
+  SumSave::crt_MaxHero.totalPower = 10'000;
+  window("world_Boss");
+  // Another player of the zone strikes after this window was drawn.
+  db.sql(
+      "UPDATE db_world_boss SET maxhp = '900000' WHERE par = 1;"
+      "UPDATE user_world_boss_rank SET value = 'other,对手,100000' WHERE par = 1");
+  send("tap world_Boss/up_map");
+  const int64_t left = std::stoll(db.sql("SELECT maxhp FROM db_world_boss WHERE par = 1"));
+  EXPECT_GE(left, 900'000 - 5999);
+  EXPECT_LE(left, 900'000 - 5000);
+  const std::string ranking = db.sql("SELECT value FROM user_world_boss_rank WHERE par = 1");
+  EXPECT_THAT(ranking, HasSubstr("other,对手,100000"));
+  EXPECT_THAT(ranking, HasSubstr(SumSave::crt_user.uid));
+}
+
+TEST_F(Entries, TowerFloorKeepsTheFloorsOfOthers) {
+  SumSave::crt_MaxHero.Type = 1;
+  SumSave::crt_MaxHero.damageMin = SumSave::crt_MaxHero.damageMax = 10'000'000;
+  SumSave::crt_MaxHero.hit = 100'000;
+  SumSave::crt_MaxHero.attack_distance = 200;
+  UI_Manager::I().TogglePanel(Panel_List::panel_fight, true);
+  db.sql(
+      "DELETE FROM user_trial_towers WHERE par = 1;"
+      "INSERT INTO user_trial_towers (par, value) VALUES (1, 'other,对手,30')");
+  fight()->Open_Map(*ArrayHelper::FindBy(SumSave::db_maps, &user_map_vo::map_type, MapKind::trial_tower), 0,
+                    {});
+  send("wait 4");
+  const std::string ranking = db.sql("SELECT value FROM user_trial_towers WHERE par = 1");
+  EXPECT_THAT(ranking, HasSubstr("other,对手,30"));
+  EXPECT_THAT(ranking, HasSubstr(SumSave::crt_user.uid + "," + SumSave::crt_MaxHero.show_name + ",1"));
+}
+
 TEST_F(Entries, FallenBossIsFollowedByTheNextGeneration) {
   const Node boss = window("world_Boss");
   db.sql("UPDATE db_world_boss SET maxhp = '-20' WHERE par = 1");
