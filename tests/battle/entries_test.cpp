@@ -133,6 +133,10 @@ TEST_F(Entries, WorldBossTakesOneChallengeADay) {
   EXPECT_THAT(text("world_Boss/information"), HasSubstr(SumSave::crt_hero.hero_name));
   EXPECT_THAT(send("tap world_Boss/up_map").toasts, Contains("挑战次数不足"));
   EXPECT_EQ(std::stoll(db.sql("SELECT maxhp FROM db_world_boss WHERE par = 1")), left);
+  // The next day, without a restart.
+  SumSave::crt_needlist.DailyClear();
+  Node::named("world_Boss").component<Base_Mono>()->Show();
+  EXPECT_THAT(text("world_Boss"), HasSubstr("挑战次数:0/1"));
 }
 
 TEST_F(Entries, ChallengesOfOtherPlayersMeanwhileAllCount) {
