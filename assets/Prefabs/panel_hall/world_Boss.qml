@@ -35,7 +35,7 @@ Panel {
         Label { x: 214; y: 150; width: parent.width - 238; height: 80; size: Theme.small; color: Theme.muted; text: "每日可挑战一次，伤害越高奖励越丰厚" }
     }
     Card {
-        anchors { fill: parent; topMargin: 266; bottomMargin: 96 }
+        anchors { fill: parent; topMargin: 266; bottomMargin: 130 }
         sunken: true
 
         ScrollList { objectName: "information"; anchors { fill: parent; margins: 10 } spacing: 6; emptyText: "暂无伤害排名" }
@@ -50,7 +50,7 @@ Panel {
             primary: true
             text: "挑战"
 
-            Label { objectName: "number"; anchors { bottom: parent.bottom; right: parent.right; margins: 2 } size: Theme.small; color: Theme.goldBright }
+            Label { objectName: "number"; anchors { bottom: parent.top; bottomMargin: 4; horizontalCenter: parent.horizontalCenter } size: Theme.small; color: Theme.goldBright }
         }
         Button { objectName: "open_challenge"; width: 300; text: "魔殿挑战" }
     }
@@ -81,7 +81,7 @@ Panel {
             }
         }
         Card {
-            anchors { fill: parent; topMargin: 236; bottomMargin: 96 }
+            anchors { fill: parent; topMargin: 236; bottomMargin: 130 }
             sunken: true
 
             ScrollList { objectName: "information"; anchors { fill: parent; margins: 10 } columns: 2; spacing: 6 }
@@ -93,7 +93,7 @@ Panel {
             primary: true
             text: "进入魔殿"
 
-            Label { objectName: "number"; anchors { bottom: parent.bottom; right: parent.right; margins: 2 } size: Theme.small; color: Theme.goldBright }
+            Label { objectName: "number"; anchors { bottom: parent.top; bottomMargin: 4; horizontalCenter: parent.horizontalCenter } size: Theme.small; color: Theme.goldBright }
         }
     }
 }
