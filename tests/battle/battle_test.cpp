@@ -1,6 +1,7 @@
 // The battle screen on the real scene and server, with the shipped content.
 #include "data/records/sum_save.h"
 #include "frame/ui/ui_manager.h"
+#include "platform/core/clock.h"
 #include "platform/core/random.h"
 #include "platform/scene/engine.h"
 #include "rules/battle/battle_attack.h"
@@ -108,6 +109,27 @@ TEST_F(Battle, RunRepeatsFromItsSeed) {
   const std::string first = run();
   EXPECT_THAT(first, testing::HasSubstr("击杀"));
   EXPECT_EQ(run(), first);
+}
+
+TEST_F(Battle, FightersOfEveryReachMeetAndStayOnTheField) {
+  const auto fight = open();
+  for (const int reach : {0, 60, 150, 500, 5000}) {
+    SumSave::crt_MaxHero.attack_distance = reach;
+    SumSave::crt_MaxHero.damageMin = SumSave::crt_MaxHero.damageMax = 10'000'000;
+    fight->Open_Map(map_named("葬旧墟"), false);
+    const int64_t kills = Combat_statistics::maxnumber;
+    for (int second = 0; second < 12; ++second) {
+      step(frames_per_second);
+      for (const auto* side : {&SumSave::battleHeroHealths, &SumSave::battleMonsterHealths}) {
+        for (const auto& fighter : *side) {
+          const Vec2 at = fighter->node().position();
+          EXPECT_LE(std::abs(at.x), 290) << reach;
+          EXPECT_EQ(at.y, -40) << reach;
+        }
+      }
+    }
+    EXPECT_GT(Combat_statistics::maxnumber, kills) << "the hero of reach " << reach << " strikes";
+  }
 }
 
 TEST_F(Battle, DailyDungeonPaysOnceAndEndsOnTheHomeMap) {

@@ -173,6 +173,22 @@ TEST_F(Entries, TowerFloorKeepsTheFloorsOfOthers) {
   EXPECT_THAT(ranking, HasSubstr(SumSave::crt_user.uid + "," + SumSave::crt_MaxHero.show_name + ",1"));
 }
 
+TEST_F(Entries, ChallengeThatCannotBeSavedCostsNothing) {
+  level(20);
+  SumSave::crt_MaxHero.totalPower = 10'000;
+  window("world_Boss");
+  const int64_t point = SumSave::crt_user_unit.amount(currency_unit::历练);
+  db.stop();
+  attempt("tap world_Boss/up_map");
+  db.start();
+  EXPECT_EQ(SumSave::crt_needlist.map_count(SumSave::db_world_boos.name), 0);
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::历练), point);
+  EXPECT_TRUE(attempt("confirm").boxes.empty()) << "no reward";
+  EXPECT_EQ(db.sql("SELECT maxhp FROM db_world_boss WHERE par = 1"), "1000000");
+  send("tap world_Boss/up_map");
+  EXPECT_EQ(SumSave::crt_needlist.map_count(SumSave::db_world_boos.name), 1) << "the next try counts";
+}
+
 TEST_F(Entries, FallenBossIsFollowedByTheNextGeneration) {
   const Node boss = window("world_Boss");
   db.sql("UPDATE db_world_boss SET maxhp = '-20' WHERE par = 1");
