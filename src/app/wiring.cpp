@@ -4,6 +4,7 @@
 #include "frame/common/upcalls.h"
 #include "frame/ui/ui_manager.h"
 #include "growth/stats/hero_totals.h"
+#include "rules/battle/panel_fight.h"
 #include "rules/rules/combat_statistics.h"
 #include "rules/rules/power_ranking.h"
 #include "rules/rules/ticks/automatic_farm.h"
@@ -26,6 +27,8 @@ void wire_upcalls() {
   };
   upcalls.tend_farm = tend_farm;
   upcalls.pay_minute = pay_minute;
+  upcalls.hero_totals_changed = panel_fight::hero_totals_changed;
+  upcalls.battle_second = panel_fight::battle_second;
 }
 
 }  // namespace yunxu

@@ -1,0 +1,33 @@
+import QtQuick
+import Yunxu
+import Yunxu.Platform
+
+// The zone's tower ranking, the player's floor and the challenge.
+Panel {
+    title: "试炼塔"
+    Node.components: "Trial_Tower"
+
+    Card {
+        width: parent.width
+        height: 200
+        accent: true
+
+        Picture {
+            objectName: "boss_icon"
+            x: 24
+            anchors.verticalCenter: parent.verticalCenter
+            width: 160
+            height: 160
+            source: "Prefabs/monsters/试炼守卫"
+
+            Label { objectName: "nameText"; x: 184; width: 460; height: parent.height; fit: true; size: Theme.large; color: Theme.goldBright }
+        }
+    }
+    Card {
+        anchors { fill: parent; topMargin: 216; bottomMargin: 96 }
+        sunken: true
+
+        ScrollList { objectName: "information"; anchors { fill: parent; margins: 10 } emptyText: "暂无排名" }
+    }
+    Button { objectName: "up_map"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } width: 260; primary: true; text: "挑战" }
+}

@@ -1,0 +1,65 @@
+#include "rules/battle/damage_text_manager.h"
+
+#include "platform/core/clock.h"
+#include "platform/motion/tween.h"
+#include "platform/widgets/widgets.h"
+
+namespace yunxu {
+
+YUNXU_COMPONENT(DamageTextManager);
+YUNXU_COMPONENT(DamageAnimiton);
+
+namespace {
+
+constexpr float fade_seconds = 1;
+// Canvas units a second.
+constexpr float drift = 60;
+
+}  // namespace
+
+void DamageTextManager::on_attach() {
+  if (!Instance) Instance = this;
+  damage_tips = Prefab("Prefabs/prefab/DamageTips");
+  for (int i = 0; i < maxDamageTextNum; ++i) ReturnDamageTextToPool(make_number());
+}
+
+Node DamageTextManager::make_number() { return damage_tips.instantiate(node(), false); }
+
+void DamageTextManager::ReturnDamageTextToPool(const Node& number) {
+  if (!number) return;
+  number.set_active(false);
+  DamageTipsList.push_back(number);
+}
+
+void DamageTextManager::ShowDamageText(DamageEnum kind, const std::string& text, const Node& fighter,
+                                       int offset) {
+  if (DamageTipsList.size() <= 1) DamageTipsList.push_back(make_number());
+  const Node number = DamageTipsList.front();
+  DamageTipsList.pop_front();
+  if (!number) return;
+  const Color color = kind == DamageEnum::真实伤害   ? readlyColor
+                      : kind == DamageEnum::治疗伤害 ? volleyColor
+                                                     : normalColor;
+  number.move_to_front();
+  number.set_active(true);
+  number.set_position(fighter.position());
+  Text(number).set_text(enum_name(kind) + text);
+  Text(number).set_color(color);
+  number.set_alpha(1);
+  auto animation = number.component<DamageAnimiton>();
+  if (!animation) animation = number.add_component<DamageAnimiton>();
+  animation->Start(offset);
+  tween::fade(number, 0, fade_seconds, while_alive([this, number] { ReturnDamageTextToPool(number); }));
+}
+
+void DamageAnimiton::Start(int offset) {
+  doMoveVec3 = {drift * static_cast<float>(offset), drift};
+  isStart = true;
+}
+
+void DamageAnimiton::on_frame() {
+  if (!isStart) return;
+  node().set_position(node().position() + doMoveVec3 * frame_seconds);
+}
+
+}  // namespace yunxu

@@ -1,0 +1,259 @@
+// The battle screen on the real scene and server, with the shipped content.
+#include "data/records/sum_save.h"
+#include "frame/ui/ui_manager.h"
+#include "platform/core/clock.h"
+#include "platform/core/random.h"
+#include "platform/scene/engine.h"
+#include "rules/battle/battle_attack.h"
+#include "rules/battle/panel_fight.h"
+#include "rules/rules/combat_statistics.h"
+#include "support/in_process.h"
+
+namespace yunxu {
+namespace {
+
+class Battle : public DataTest {
+ protected:
+  Battle() {
+    EXPECT_TRUE(load());
+    strong_hero();
+  }
+
+  /// Totals that beat the first maps.
+  static void strong_hero() {
+    crtMaxHeroVO& hero = SumSave::crt_MaxHero;
+    hero.show_name = SumSave::crt_hero.hero_name;
+    hero.Lv = SumSave::crt_hero.hero_Lv;
+    hero.Type = 1;
+    hero.MaxHP = 5000;
+    hero.MaxMp = 200;
+    hero.damageMin = 300;
+    hero.damageMax = 400;
+    hero.DefMin = 20;
+    hero.DefMax = 40;
+    hero.hit = 100'000;
+    hero.crit_damage = 150;
+    hero.attack_speed = 90;
+    hero.attack_distance = 200;
+    hero.Heal_Hp = 10;
+  }
+
+  Ref<panel_fight> open() {
+    UI_Manager::I().TogglePanel(Panel_List::panel_fight, true);
+    return UI_Manager::I().GetPanel<panel_fight>();
+  }
+  static const user_map_vo& map_named(const std::string& name) {
+    return *ArrayHelper::FindBy(SumSave::db_maps, &user_map_vo::map_name, name);
+  }
+};
+
+TEST_F(Battle, HeroKillsTheMonstersOfTheFirstMap) {
+  const auto fight = open();
+  ASSERT_TRUE(fight);
+  fight->Open_Map(SumSave::db_maps.front(), false);
+  ASSERT_EQ(SumSave::battleHeroHealths.size(), 1u);
+  ASSERT_EQ(SumSave::battleMonsterHealths.size(), 1u);
+  const int64_t exp = SumSave::crt_hero.hero_Exp + SumSave::crt_hero.hero_Lv * 1'000'000;
+  send("wait 60");
+  EXPECT_GT(Combat_statistics::maxnumber, 3);
+  EXPECT_GT(SumSave::crt_hero.hero_Exp + SumSave::crt_hero.hero_Lv * 1'000'000, exp);
+  EXPECT_THAT(text("panel_fight/battle_pos/map_name"), testing::HasSubstr(SumSave::db_maps.front().map_name));
+}
+
+TEST_F(Battle, EveryKindOfMapIsFought) {
+  SumSave::crt_MaxHero.Lv = 60;
+  SumSave::crt_MaxHero.damageMin = SumSave::crt_MaxHero.damageMax = 10'000'000;
+  const auto fight = open();
+  for (int kind = MapKind::ordinary; kind <= MapKind::endless_abyss; ++kind) {
+    const user_map_vo* map = ArrayHelper::FindBy(SumSave::db_maps, &user_map_vo::map_type, kind);
+    ASSERT_TRUE(map) << kind;
+    kind == MapKind::trial_tower ? fight->Open_Map(*map, 0, {})
+                                 : fight->Open_Map(*map, kind == MapKind::daily_dungeon);
+    const int64_t kills = Combat_statistics::maxnumber;
+    send("wait 8");
+    attempt("confirm");
+    EXPECT_GT(Combat_statistics::maxnumber, kills) << map->map_name;
+  }
+}
+
+TEST_F(Battle, WhatTheBattleYieldsIsSaved) {
+  const auto fight = open();
+  fight->Open_Map(map_named("落霞坡"), false);
+  send("wait 90");
+  ASSERT_TRUE(save());
+  const Hero_VO hero = SumSave::crt_hero;
+  const int64_t pearls = SumSave::crt_user_unit.amount(currency_unit::灵珠);
+  ASSERT_TRUE(load());
+  EXPECT_EQ(SumSave::crt_resources.user_map_index, "落霞坡") << "the home map";
+  EXPECT_EQ(SumSave::crt_hero.hero_Lv, hero.hero_Lv);
+  EXPECT_EQ(SumSave::crt_hero.hero_Exp, hero.hero_Exp);
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::灵珠), pearls);
+  EXPECT_GT(hero.hero_Lv * 1'000'000 + hero.hero_Exp, 1'000'000);
+}
+
+TEST_F(Battle, RunRepeatsFromItsSeed) {
+  SumSave::crt_MaxHero.damageMin = 40;
+  SumSave::crt_MaxHero.damageMax = 90;
+  SumSave::crt_MaxHero.hit = 5;
+  SumSave::crt_MaxHero.crit_rate = 20;
+  const auto fight = open();
+  const auto run = [&] {
+    // What the last run left that draws depend on: its weather.
+    SumSave::crt_player_buff.player_Buffs.clear();
+    Random::seed(7);
+    fight->Open_Map(map_named("葬旧墟"), false);
+    send("wait 150");
+    attempt("confirm");
+    return text("panel_fight/info_list");
+  };
+  const std::string first = run();
+  EXPECT_THAT(first, testing::HasSubstr("击杀"));
+  EXPECT_EQ(run(), first);
+}
+
+TEST_F(Battle, FightersOfEveryReachMeetAndStayOnTheField) {
+  const auto fight = open();
+  for (const int reach : {0, 60, 150, 500, 5000}) {
+    SumSave::crt_MaxHero.attack_distance = reach;
+    SumSave::crt_MaxHero.damageMin = SumSave::crt_MaxHero.damageMax = 10'000'000;
+    fight->Open_Map(map_named("葬旧墟"), false);
+    const int64_t kills = Combat_statistics::maxnumber;
+    for (int second = 0; second < 12; ++second) {
+      step(frames_per_second);
+      for (const auto* side : {&SumSave::battleHeroHealths, &SumSave::battleMonsterHealths}) {
+        for (const auto& fighter : *side) {
+          const Vec2 at = fighter->node().position();
+          EXPECT_LE(std::abs(at.x), 290) << reach;
+          EXPECT_EQ(at.y, -40) << reach;
+        }
+      }
+    }
+    EXPECT_GT(Combat_statistics::maxnumber, kills) << "the hero of reach " << reach << " strikes";
+  }
+}
+
+TEST_F(Battle, DailyDungeonPaysOnceAndEndsOnTheHomeMap) {
+  SumSave::crt_MaxHero.Lv = 60;
+  SumSave::crt_MaxHero.damageMin = SumSave::crt_MaxHero.damageMax = 10'000'000;
+  const int64_t pills = SumSave::crt_user_unit.amount(currency_unit::魔丸);
+  const auto fight = open();
+  fight->Open_Map(map_named("魔丸副本"), true);
+  send("wait 20");
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::魔丸), pills + 32);
+  ASSERT_TRUE(fight->current_map());
+  EXPECT_EQ(fight->current_map()->map_name, SumSave::db_maps.front().map_name);
+  // The home map fights on with one monster at a time and a living hero.
+  EXPECT_LE(SumSave::battleMonsterHealths.size(), 1u);
+  EXPECT_EQ(SumSave::battleHeroHealths.size(), 1u);
+  EXPECT_EQ(Combat_statistics::detead, 0);
+  const Answer boxes = send("confirm");
+  EXPECT_EQ(
+      std::ranges::count_if(boxes.boxes, [](const Answer::Box& box) { return box.title == "魔丸副本"; }), 2)
+      << "the herb of the entry and the one reward";
+}
+
+TEST_F(Battle, FallenHeroRisesOnTheSameMapAfterFiveSeconds) {
+  SumSave::crt_MaxHero.MaxHP = 1;
+  SumSave::crt_MaxHero.Heal_Hp = 0;
+  const auto fight = open();
+  fight->Open_Map(map_named("葬旧墟"), false);
+  const auto hero = SumSave::battleHeroHealths.front();
+  hero->TakeDamage(hero->HP, DamageEnum::普通伤害);
+  send("wait 4");
+  EXPECT_TRUE(SumSave::battleHeroHealths.empty());
+  EXPECT_EQ(Combat_statistics::detead, 1);
+  EXPECT_THAT(text("panel_fight/battle_pos/map_name"), testing::HasSubstr("复活剩余时间"));
+  send("wait 1.2");
+  EXPECT_EQ(fight->current_map()->map_name, "葬旧墟");
+  ASSERT_EQ(SumSave::battleHeroHealths.size(), 1u);
+  EXPECT_EQ(SumSave::battleHeroHealths.front()->HP, 1);
+}
+
+TEST_F(Battle, NewTotalsReachTheFighterAtOnceAndKeepItsLife) {
+  const auto fight = open();
+  fight->Open_Map(SumSave::db_maps.front(), false);
+  const auto hero = SumSave::battleHeroHealths.front();
+  hero->HP = 1200;
+  SumSave::crt_MaxHero.MaxHP = 8000;
+  SumSave::crt_MaxHero.damageMax = 999;
+  panel_fight::hero_totals_changed();
+  EXPECT_EQ(hero->maxHP, 8000);
+  EXPECT_EQ(hero->HP, 1200);
+  EXPECT_EQ(hero->node().component<BattleAttack>()->Data().damageMax, 999);
+  SumSave::crt_MaxHero.MaxHP = 1000;
+  panel_fight::hero_totals_changed();
+  EXPECT_EQ(hero->HP, 1000) << "life stays within the new maximum";
+}
+
+TEST_F(Battle, HeroNamedLikeAMonsterKeepsItsOwnFigure) {
+  SumSave::crt_MaxHero.show_name = "山野鸡";
+  const auto fight = open();
+  fight->Open_Map(SumSave::db_maps.front(), false);
+  send("wait 30");
+  ASSERT_EQ(SumSave::battleHeroHealths.size(), 1u);
+  EXPECT_TRUE(SumSave::battleHeroHealths.front()->node().component<player_battle_attck>());
+  for (const auto& monster : SumSave::battleMonsterHealths)
+    EXPECT_TRUE(monster->node().component<monster_battle_attck>());
+  EXPECT_GT(Combat_statistics::maxnumber, 3);
+}
+
+TEST_F(Battle, TowerFloorPaysAndLeadsToTheNext) {
+  SumSave::crt_MaxHero.Lv = 60;
+  SumSave::crt_MaxHero.damageMin = SumSave::crt_MaxHero.damageMax = 10'000'000;
+  const int64_t point = SumSave::crt_user_unit.amount(currency_unit::历练);
+  const auto fight = open();
+  fight->Open_Map(map_named("试炼塔"), 19, {});
+  EXPECT_THAT(text("panel_fight/battle_pos/map_name"), testing::HasSubstr("(20层)"));
+  send("wait 3");
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::历练), point + 30'000);
+  EXPECT_EQ(SumSave::crt_bag_resources.count("下品噬心魔种"), 5);
+  EXPECT_EQ(SumSave::crt_bag_resources.count("万鸦壶"), 1);
+  const auto* own = SumSave::crt_Trial_Tower_rank.find(SumSave::crt_user.uid);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->value, 20);
+  EXPECT_EQ(fight->floor(), 21);
+  send("wait 6");
+  EXPECT_THAT(text("panel_fight/battle_pos/map_name"), testing::HasSubstr("(21层)"));
+}
+
+TEST_F(Battle, DeepTowerFloorsAndStoppedClocksStillFight) {
+  // Floor 400 makes a monster whose attack speed is far below zero, and whose life passes 64 bits.
+  SumSave::crt_MaxHero.attack_speed = 0;
+  SumSave::crt_MaxHero.MaxHP = 1'000'000'000;
+  const auto fight = open();
+  fight->Open_Map(map_named("试炼塔"), 399, {});
+  const auto monster = SumSave::battleMonsterHealths.front();
+  EXPECT_EQ(monster->maxHP, std::numeric_limits<int64_t>::max());
+  const auto hero = SumSave::battleHeroHealths.front();
+  send("wait 10");
+  // Life this large regenerates back to the top at single precision, so the log tells the blows.
+  const std::string log = text("panel_fight/info_list");
+  EXPECT_THAT(log, testing::HasSubstr(monster->node().component<BattleAttack>()->Data().show_name + " 受到"))
+      << "the hero strikes";
+  EXPECT_THAT(log, testing::HasSubstr(SumSave::crt_MaxHero.show_name + " 受到")) << "the monster strikes";
+}
+
+TEST_F(Battle, TopLevelHeroStaysThere) {
+  const int top = count_of(SumSave::db_lvs.hero_lv_list) - 1;
+  SumSave::crt_hero.hero_Lv = top;
+  SumSave::crt_hero.hero_Exp = 4'000'000'000'000;
+  const auto fight = open();
+  fight->Open_Map(SumSave::db_maps.front(), false);
+  step(10);
+  EXPECT_EQ(SumSave::crt_hero.hero_Lv, top);
+  EXPECT_EQ(SumSave::crt_hero.hero_Exp, 4'000'000'000'000);
+}
+
+TEST_F(Battle, EnoughExperienceRaisesOneLevelAFrame) {
+  const int64_t need = SumSave::db_lvs.hero_lv_list.at(SumSave::crt_hero.hero_Lv);
+  const int level = SumSave::crt_hero.hero_Lv;
+  SumSave::crt_hero.hero_Exp = need + 50;
+  const auto fight = open();
+  fight->Open_Map(SumSave::db_maps.front(), false);
+  step(1);
+  EXPECT_EQ(SumSave::crt_hero.hero_Lv, level + 1);
+  EXPECT_EQ(SumSave::crt_hero.hero_Exp, 50);
+}
+
+}  // namespace
+}  // namespace yunxu

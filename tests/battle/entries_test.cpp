@@ -1,0 +1,231 @@
+// The ways into battle: the world map, the daily dungeons, the tower, the abyss, the world boss and its
+// palace, and the leaderboard, played on the real scene and server.
+#include "data/records/sum_save.h"
+#include "frame/ui/ui_manager.h"
+#include "rules/battle/panel_fight.h"
+#include "rules/entries/panel_map.h"
+#include "rules/rules/grants.h"
+#include "support/in_process.h"
+
+namespace yunxu {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class Entries : public DataTest {
+ protected:
+  Entries() {
+    EXPECT_TRUE(load());
+    level(60);
+    SumSave::crt_MaxHero.show_name = SumSave::crt_hero.hero_name;
+    SumSave::crt_MaxHero.MaxHP = 5000;
+    SumSave::crt_MaxHero.attack_speed = 90;
+  }
+
+  static void level(int lv) { SumSave::crt_MaxHero.Lv = SumSave::crt_hero.hero_Lv = lv; }
+  /// Makes a hall window and shows it, as the hall does.
+  Node window(const std::string& name) {
+    const Node made = make("Prefabs/panel_hall/" + name);
+    made.component<Base_Mono>()->Show();
+    step(1);
+    attempt("confirm");
+    return made;
+  }
+  static Ref<panel_fight> fight() { return UI_Manager::I().existing_panel<panel_fight>("panel_fight"); }
+  static std::string fought() {
+    const auto screen = fight();
+    return screen && screen->current_map() ? screen->current_map()->map_name : "";
+  }
+  static int held(const std::string& item) { return SumSave::crt_bag_resources.count(item); }
+};
+
+TEST_F(Entries, WorldMapListsOnlyTheMapsItMayEnter) {
+  const auto listed = [](int type, int need_lv, int level) {
+    user_map_vo map;
+    map.map_type = type;
+    map.need_lv = need_lv;
+    return panel_map::listed(map, level);
+  };
+  for (const int type : {MapKind::ordinary, MapKind::ten_monsters, MapKind::boss})
+    EXPECT_TRUE(listed(type, 30, 30));
+  for (const int type :
+       {MapKind::daily_dungeon, MapKind::world_boss, MapKind::trial_tower, MapKind::endless_abyss})
+    EXPECT_FALSE(listed(type, 1, 100)) << type;
+  EXPECT_FALSE(listed(MapKind::ordinary, 31, 30));
+}
+
+TEST_F(Entries, WorldMapTakesTheTicketOrRefuses) {
+  UI_Manager::I().TogglePanel(Panel_List::panel_map, true);
+  step(1);
+  attempt("confirm");
+  send("tap map_7/#0");
+  EXPECT_THAT(text("bg_main/base_info"), HasSubstr("门票要求： 血牙狼窟通行证"));
+  EXPECT_THAT(send("press 进入地图").toasts, Contains("门票不足"));
+  EXPECT_EQ(fought(), "");
+  Battle_Tool::grant_item("血牙狼窟通行证", 1);
+  send("press 进入地图");
+  EXPECT_EQ(fought(), "血牙狼窟");
+  EXPECT_EQ(held("血牙狼窟通行证"), 0);
+  send("wait 1");
+  EXPECT_FALSE(sees("bg_main/base_info"));
+}
+
+TEST_F(Entries, DailyDungeonCountsItsAttemptsAndRefusesTheRest) {
+  level(29);
+  EXPECT_THAT(send("wait 0").toasts, testing::IsEmpty());
+  const Node locked = window("Daily_copies");
+  EXPECT_FALSE(locked.active());
+  level(30);
+  window("Daily_copies");
+  EXPECT_THAT(text("Daily_copies"), HasSubstr("魔丸副本(0/1)"));
+  send("tap Daily_copies/Scroll View/Viewport/Content/#1");
+  send("confirm");
+  EXPECT_EQ(fought(), "魔丸副本");
+  EXPECT_EQ(SumSave::crt_needlist.map_count("魔丸副本"), 1);
+  send("press 返回");
+  EXPECT_THAT(text("Daily_copies"), HasSubstr("魔丸副本(1/1)"));
+  send("tap Daily_copies/Scroll View/Viewport/Content/#1");
+  EXPECT_THAT(send("confirm").toasts, Contains("挑战次数不足"));
+  EXPECT_EQ(SumSave::crt_needlist.map_count("魔丸副本"), 1);
+}
+
+TEST_F(Entries, TowerAndAbyssTakeTheirTickets) {
+  window("Trial_Tower");
+  EXPECT_THAT(text("Trial_Tower"), HasSubstr("当前进度0层"));
+  EXPECT_THAT(send("press 挑战").toasts, Contains("材料 中品噬心魔种 不足"));
+  Battle_Tool::grant_item("中品噬心魔种", 1);
+  send("press 挑战");
+  EXPECT_EQ(fought(), "试炼塔");
+  EXPECT_EQ(fight()->floor(), 1);
+  send("press 返回");
+  EXPECT_TRUE(sees("Trial_Tower")) << "closing the tower's fight shows the tower again";
+
+  window("Endless_Battle");
+  EXPECT_THAT(send("press 挑战").toasts, Contains("材料 下品噬心魔种 不足"));
+  Battle_Tool::grant_item("下品噬心魔种", 1);
+  send("press 挑战");
+  EXPECT_EQ(fought(), "无尽深渊");
+  EXPECT_EQ(held("下品噬心魔种"), 0);
+  EXPECT_EQ(fight()->floor(), -1);
+}
+
+TEST_F(Entries, WorldBossTakesOneChallengeADay) {
+  level(19);
+  EXPECT_FALSE(window("world_Boss").active());
+  level(20);
+  SumSave::crt_MaxHero.totalPower = 10'000;
+  const int64_t point = SumSave::crt_user_unit.amount(currency_unit::历练);
+  window("world_Boss");
+  EXPECT_THAT(text("world_Boss"), HasSubstr("挑战次数:0/1"));
+  const Answer challenge = send("tap world_Boss/up_map");
+  EXPECT_THAT(challenge.toasts, testing::IsEmpty());
+  EXPECT_THAT(challenge.log, testing::IsEmpty());
+  const Answer boxes = send("confirm");
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "世界Boss挑战奖励");
+  EXPECT_THAT(boxes.boxes[0].text, HasSubstr("历练 + 800\n魔丸 + 40\n荣誉 + 2"));
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::历练), point + 800);
+  const int64_t left = std::stoll(db.sql("SELECT maxhp FROM db_world_boss WHERE par = 1"));
+  EXPECT_GE(left, 1'000'000 - 5999);
+  EXPECT_LE(left, 1'000'000 - 5000);
+  EXPECT_THAT(text("world_Boss"), HasSubstr("挑战次数:1/1"));
+  EXPECT_THAT(text("world_Boss/information"), HasSubstr(SumSave::crt_hero.hero_name));
+  EXPECT_THAT(send("tap world_Boss/up_map").toasts, Contains("挑战次数不足"));
+  EXPECT_EQ(std::stoll(db.sql("SELECT maxhp FROM db_world_boss WHERE par = 1")), left);
+  // The next day, without a restart.
+  SumSave::crt_needlist.DailyClear();
+  Node::named("world_Boss").component<Base_Mono>()->Show();
+  EXPECT_THAT(text("world_Boss"), HasSubstr("挑战次数:0/1"));
+}
+
+TEST_F(Entries, ChallengesOfOtherPlayersMeanwhileAllCount) {
+  level(20);
+  SumSave::crt_MaxHero.totalPower = 10'000;
+  window("world_Boss");
+  // Another player of the zone strikes after this window was drawn.
+  db.sql(
+      "UPDATE db_world_boss SET maxhp = '900000' WHERE par = 1;"
+      "UPDATE user_world_boss_rank SET value = 'other,对手,100000' WHERE par = 1");
+  send("tap world_Boss/up_map");
+  const int64_t left = std::stoll(db.sql("SELECT maxhp FROM db_world_boss WHERE par = 1"));
+  EXPECT_GE(left, 900'000 - 5999);
+  EXPECT_LE(left, 900'000 - 5000);
+  const std::string ranking = db.sql("SELECT value FROM user_world_boss_rank WHERE par = 1");
+  EXPECT_THAT(ranking, HasSubstr("other,对手,100000"));
+  EXPECT_THAT(ranking, HasSubstr(SumSave::crt_user.uid));
+}
+
+TEST_F(Entries, TowerFloorKeepsTheFloorsOfOthers) {
+  SumSave::crt_MaxHero.Type = 1;
+  SumSave::crt_MaxHero.damageMin = SumSave::crt_MaxHero.damageMax = 10'000'000;
+  SumSave::crt_MaxHero.hit = 100'000;
+  SumSave::crt_MaxHero.attack_distance = 200;
+  UI_Manager::I().TogglePanel(Panel_List::panel_fight, true);
+  db.sql(
+      "DELETE FROM user_trial_towers WHERE par = 1;"
+      "INSERT INTO user_trial_towers (par, value) VALUES (1, 'other,对手,30')");
+  fight()->Open_Map(*ArrayHelper::FindBy(SumSave::db_maps, &user_map_vo::map_type, MapKind::trial_tower), 0,
+                    {});
+  send("wait 4");
+  const std::string ranking = db.sql("SELECT value FROM user_trial_towers WHERE par = 1");
+  EXPECT_THAT(ranking, HasSubstr("other,对手,30"));
+  EXPECT_THAT(ranking, HasSubstr(SumSave::crt_user.uid + "," + SumSave::crt_MaxHero.show_name + ",1"));
+}
+
+TEST_F(Entries, ChallengeThatCannotBeSavedCostsNothing) {
+  level(20);
+  SumSave::crt_MaxHero.totalPower = 10'000;
+  window("world_Boss");
+  const int64_t point = SumSave::crt_user_unit.amount(currency_unit::历练);
+  db.stop();
+  attempt("tap world_Boss/up_map");
+  db.start();
+  EXPECT_EQ(SumSave::crt_needlist.map_count(SumSave::db_world_boos.name), 0);
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::历练), point);
+  EXPECT_TRUE(attempt("confirm").boxes.empty()) << "no reward";
+  EXPECT_EQ(db.sql("SELECT maxhp FROM db_world_boss WHERE par = 1"), "1000000");
+  send("tap world_Boss/up_map");
+  EXPECT_EQ(SumSave::crt_needlist.map_count(SumSave::db_world_boos.name), 1) << "the next try counts";
+}
+
+TEST_F(Entries, FallenBossIsFollowedByTheNextGeneration) {
+  const Node boss = window("world_Boss");
+  db.sql("UPDATE db_world_boss SET maxhp = '-20' WHERE par = 1");
+  SumSave::db_world_boos.maxHp = -20;
+  EXPECT_THAT(send("tap world_Boss/up_map").toasts, Contains("世界Boss已被击败"));
+  boss.component<Base_Mono>()->Show();
+  boss.component<Base_Mono>()->Show();
+  EXPECT_EQ(db.sql("SELECT number, maxhp FROM db_world_boss WHERE par = 1"), "2\t2000000")
+      << "one new generation, however often the panel opens";
+  EXPECT_EQ(SumSave::crt_needlist.map_count(SumSave::db_world_boos.name), 0)
+      << "a refused challenge is no try";
+}
+
+TEST_F(Entries, PalaceChallengeRefusesWithoutCountingWhileTheBossIsDown) {
+  window("world_Boss");
+  send("press 魔殿挑战");
+  EXPECT_THAT(text("panel_TrialTower"), HasSubstr("挑战次数:0/3"));
+  db.sql("UPDATE db_world_boss SET maxhp = '0' WHERE par = 1");
+  EXPECT_THAT(send("press 进入魔殿").toasts, Contains("世界boss已死，请等待下一轮挑战"));
+  EXPECT_THAT(text("panel_TrialTower"), HasSubstr("挑战次数:0/3"));
+  db.sql("UPDATE db_world_boss SET maxhp = '5' WHERE par = 1");
+  send("press 进入魔殿");
+  EXPECT_EQ(fought(), "墟界魔殿");
+  EXPECT_EQ(SumSave::crt_needlist.map_count("墟界魔殿"), 1);
+}
+
+TEST_F(Entries, LeaderboardShowsTheStoredOrder) {
+  db.sql(
+      "DELETE FROM user_rank WHERE par = 1;"
+      "INSERT INTO user_rank (par, value) VALUES (1, "
+      "'a,剑修,甲,50,9000;b,体修,乙,40,9000;c,法修,丙,70,8000')");
+  window("offect_rank");
+  const std::string rows = text("offect_rank/Scroll View");
+  EXPECT_THAT(rows, HasSubstr("甲Lv.50"));
+  EXPECT_LT(rows.find("甲Lv.50"), rows.find("乙Lv.40"));
+  EXPECT_LT(rows.find("乙Lv.40"), rows.find("丙Lv.70"));
+}
+
+}  // namespace
+}  // namespace yunxu
