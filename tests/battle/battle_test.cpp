@@ -1,5 +1,6 @@
 // The battle screen on the real scene and server, with the shipped content.
 #include "data/records/sum_save.h"
+#include "frame/common/upcalls.h"
 #include "frame/ui/ui_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
@@ -16,6 +17,8 @@ class Battle : public DataTest {
  protected:
   Battle() {
     EXPECT_TRUE(load());
+    // The fight is fought with totals given by hand, which a level gained in it must not replace.
+    upcalls.compute_hero_totals = Upcalls::nothing;
     strong_hero();
   }
 

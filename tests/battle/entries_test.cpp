@@ -1,6 +1,7 @@
 // The ways into battle: the world map, the daily dungeons, the tower, the abyss, the world boss and its
 // palace, and the leaderboard, played on the real scene and server.
 #include "data/records/sum_save.h"
+#include "frame/common/upcalls.h"
 #include "frame/ui/ui_manager.h"
 #include "rules/battle/panel_fight.h"
 #include "rules/entries/panel_map.h"
@@ -17,6 +18,8 @@ class Entries : public DataTest {
  protected:
   Entries() {
     EXPECT_TRUE(load());
+    // The fight is fought with totals given by hand, which a level gained in it must not replace.
+    upcalls.compute_hero_totals = Upcalls::nothing;
     level(60);
     SumSave::crt_MaxHero.show_name = SumSave::crt_hero.hero_name;
     SumSave::crt_MaxHero.MaxHP = 5000;

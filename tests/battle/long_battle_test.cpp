@@ -1,5 +1,6 @@
 // An hour of idle battle on the stepped clock.
 #include "data/records/sum_save.h"
+#include "frame/common/upcalls.h"
 #include "frame/ui/ui_manager.h"
 #include "platform/scene/engine.h"
 #include "rules/battle/panel_fight.h"
@@ -13,6 +14,8 @@ class LongBattle : public DataTest {};
 
 TEST_F(LongBattle, AnHourLeavesNothingBehindAndLogsNoError) {
   ASSERT_TRUE(load());
+  // The fight is fought with totals given by hand, which a level gained in it must not replace.
+  upcalls.compute_hero_totals = Upcalls::nothing;
   crtMaxHeroVO& hero = SumSave::crt_MaxHero;
   hero.show_name = SumSave::crt_hero.hero_name;
   hero.Lv = 60;

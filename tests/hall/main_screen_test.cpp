@@ -60,9 +60,12 @@ TEST_F(MainScreen, EveryButtonLeadsWhereItShouldAndAFeatureNotInTheGameOpensNoth
     send("tap btn_" + button);
     // A window shown for the first time explains itself in a box.
     send("confirm");
-    if (sees(button))
-      send(sees("offect_list/close_button") ? "tap offect_list/close_button"
-                                            : "tap " + button + "/close_button");
+    if (sees(button)) {
+      const std::string close = sees("offect_list/close_button") ? "offect_list/close_button"
+                                : sees(button + "/close_button") ? button + "/close_button"
+                                                                 : button + "/btn_list/close_btn";
+      send("tap " + close);
+    }
     EXPECT_FALSE(sees("offect_list/close_button")) << button;
     EXPECT_TRUE(sees("panel_main/bg_main")) << button;
   }

@@ -171,6 +171,7 @@ Rectangle {
         primary: true
         text: "返回战斗"
         Node.components: "Show_Panel_Button"
+        Node.tag: "close_battle"
     }
 
     Item {
