@@ -530,8 +530,10 @@ class Content : public DataTest {
       need("db_monster", i, "Prefabs/monsters/" + Save::db_monsters[i].show_name);
     for (size_t i = 0; i < Save::db_skills.size(); ++i) {
       need("db_magic", i, "icon/" + Save::db_skills[i].skillname);
-      if (Save::db_skills[i].skill_type == to_int(skill_btn_list::战斗))
+      if (Save::db_skills[i].skill_type == to_int(skill_btn_list::战斗)) {
         need("db_magic", i, "skill/" + Save::db_skills[i].skillname);
+        need("db_magic", i, "Prefabs/panel_skill/Skill_Effects/" + Save::db_skills[i].skillname);
+      }
     }
     for (size_t i = 0; i < Save::db_Artifacts.size(); ++i)
       need("db_artifact", i, "icon/" + Save::db_Artifacts[i].arrifact_name);
@@ -543,8 +545,11 @@ class Content : public DataTest {
       need("db_store", i, "icon/" + Save::db_stores_list[i].ItemName);
     for (size_t i = 0; i < Save::db_seeds.size(); ++i)
       need("db_seed", i, "icon/" + Save::db_seeds[i].seed_formula);
-    for (size_t i = 0; i < Save::db_heros.size(); ++i)
+    for (size_t i = 0; i < Save::db_heros.size(); ++i) {
       need("db_heros", i, "icon/" + Save::db_heros[i].hero_name);
+      for (const char* figure : {"Prefabs/Skins/within_", "Prefabs/Skins/skin_"})
+        need("db_heros", i, figure + Save::db_heros[i].hero_name);
+    }
     for (const auto& name : {"次数福利礼包", "新手福利礼包"})
       need("db_accumulatedrewards", 0, std::string("icon/") + name);
   }
