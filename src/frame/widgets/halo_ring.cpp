@@ -23,6 +23,8 @@ void HaloRing::draw(const DestinyPlatform& platform) {
   container_.destroy_children();
   const Vec2 size = container_.size() * scaling;
   for (size_t place = 0; place < platform.size(); ++place) {
+    // A stored platform may hold a value that names no element; it has no halo.
+    if (platform[place] < 0 || platform[place] >= element_count) continue;
     const auto count = std::count(platform.begin(), platform.end(), platform[place]);
     const Node halo = Prefab(halo_path(platform[place])).instantiate(container_);
     halo.set_rotation(degrees_per_place * static_cast<float>(place));

@@ -8,7 +8,7 @@
 #include "frame/common/show_color.h"
 #include "frame/ui/ui_manager.h"
 #include "rules/battle/attack_state_machine.h"
-#include "rules/battle/halo_ring.h"
+#include "rules/battle/monster_halos.h"
 #include "rules/battle/roles_manage.h"
 #include "rules/rules/guide_counter.h"
 

@@ -3,7 +3,7 @@
 #include "data/db/noti_list.h"
 #include "data/records/sum_save.h"
 #include "frame/ui/ui_manager.h"
-#include "rules/battle/halo_ring.h"
+#include "frame/widgets/halo_ring.h"
 #include "rules/rules/guide_counter.h"
 
 namespace yunxu {
@@ -43,7 +43,7 @@ void panel_role_health::on_attach() {
   show_moeny = Find<Text>("show_unit/moeny/info");
   show_point = Find<Text>("show_unit/Point/info");
   pos_health = Find("profile_picture");
-  show_tianming_Platform = Find("profile_picture/tianming_Platform");
+  show_tianming_Platform = HaloRing(Find("profile_picture/tianming_Platform"));
   on_click(Find("role_name"), [] { UI_Manager::I().TogglePanel(Panel_List::panel_Buff, true); });
 }
 
@@ -82,10 +82,7 @@ void panel_role_health::on_frame() {
   if (health) {
     Hero_VO& hero = SumSave::crt_hero;
     if (skin_state != hero.hero_pos) show_skin();
-    if (tianming_Platform != hero.tianming_Platform) {
-      tianming_Platform = hero.tianming_Platform;
-      show_halos(show_tianming_Platform, hero.tianming_Platform);
-    }
+    show_tianming_Platform.show(hero.tianming_Platform);
     const int64_t need = needed_experience(hero.hero_Lv);
     const int64_t percent = need > 0 ? scale(hero.hero_Exp, 100, need) : 0;
     show_name.set_text(fmt::format("{} Lv.{}({}%)", hero.hero_name, hero.hero_Lv, percent));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/widgets/halo_ring.h"
+
 #include "data/records/hero.h"
 #include "rules/battle/battle_health.h"
 
@@ -28,8 +30,7 @@ class panel_role_health : public Base_Mono {
   Ref<BattleHealth> health;
   std::optional<std::string> skin_state;
   Node pos_health;
-  std::optional<DestinyPlatform> tianming_Platform;
-  Node show_tianming_Platform;
+  HaloRing show_tianming_Platform;
 };
 
 }  // namespace yunxu

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "data/records/sum_save.h"
+#include "frame/widgets/halo_ring.h"
 #include "rules/battle/battle_attack.h"
-#include "rules/battle/halo_ring.h"
 
 namespace yunxu::StateMachine {
 
@@ -151,10 +151,9 @@ void Player::every_frame() {
     Prefab("Prefabs/Skins/skin_" + hero.hero_pos).instantiate(appearance);
     animName = hero.hero_pos;
   }
-  if (!halos_shown || tianming_Platform != hero.tianming_Platform) {
-    tianming_Platform = hero.tianming_Platform;
-    halos_shown = true;
-    show_halos(node().find("Appearance/tianming_Platform"), tianming_Platform);
+  if (!halos.drawn(hero.tianming_Platform)) {
+    halos = HaloRing(node().find("Appearance/tianming_Platform"));
+    halos.draw(hero.tianming_Platform);
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/widgets/halo_ring.h"
+
 #include <memory>
 
 #include "data/records/hero.h"
@@ -80,8 +82,7 @@ class Player : public RolesManage {
 
  private:
   std::string animName;
-  DestinyPlatform tianming_Platform{};
-  bool halos_shown = false;
+  HaloRing halos;
 };
 
 /// A monster's role.
