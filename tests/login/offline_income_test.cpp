@@ -162,10 +162,12 @@ TEST_F(OfflineIncome, PointsOfTheTowerAndTheSmallWorldAndAHomeMapThatIsGone) {
 }
 
 TEST_F(OfflineIncome, AHomeMapWithoutItsMonsterPaysItsDropsAlone) {
-  const user_map_vo home = *ArrayHelper::FindBy(SumSave::db_maps, &user_map_vo::map_name, home_map);
-  user_map_vo& valley = SumSave::db_maps.emplace_back(home);
-  valley.map_index = 999;
-  valley.map_name = "空谷";
+  db.sql(
+      fmt::format("INSERT INTO db_map (map_index, map_name, map_type, ProfitList) VALUES (999, '空谷', 1, "
+                  "'{0} 1/1000 {0}')",
+                  material));
+  ASSERT_TRUE(load());
+  prepare();
   SumSave::crt_resources.user_map_index = "空谷";
   SumSave::crt_MaxHero.totalPower = 999 * 10000;
   const int64_t pearls = held(currency_unit::灵珠);
