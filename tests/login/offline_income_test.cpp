@@ -90,9 +90,11 @@ TEST_F(OfflineIncome, HoursAwayPayOnceWhatTheHomeMapWouldHaveYielded) {
   EXPECT_FALSE(pay());
   EXPECT_THAT(send("confirm").boxes, IsEmpty());
 
+  // The batch reads the server's time anew; the row carries the time of the payment.
+  const DateTime paid_at = SumSave::nowtime;
   ASSERT_TRUE(save());
   EXPECT_EQ(db.sql("SELECT now_time, material_value FROM mo_user_value WHERE uid = 'hero'"),
-            SumSave::nowtime.text() + "\t下品噬心魔种 1");
+            paid_at.text() + "\t下品噬心魔种 1");
   EXPECT_EQ(db.sql("SELECT hero_exp FROM mo_user_hero WHERE uid = 'hero'"), to_text(experience + 27870));
   EXPECT_EQ(db.sql("SELECT value FROM mo_user WHERE uid = 'hero'"), SumSave::crt_user_unit.Set_data());
   EXPECT_EQ(split(SumSave::crt_user_unit.Set_data(), ',').at(3), "240");
