@@ -5,7 +5,7 @@ import Yunxu.Platform
 // The second way in: an account name and a password.
 Dialog {
     title: "账号登录"
-    boxHeight: 680
+    boxHeight: 560
     Node.components: "Panel_cratehero"
 
     Column {

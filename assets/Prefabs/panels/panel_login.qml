@@ -21,8 +21,8 @@ Rectangle {
         Backdrop { anchors.bottom: parent.bottom }
     }
 
-    Label { y: 230; width: parent.width; centered: true; size: 150; color: Theme.goldBright; outlined: true; font.letterSpacing: 24; text: "云墟" }
-    Label { y: 440; width: parent.width; centered: true; size: Theme.large; color: Theme.gold; outlined: true; font.letterSpacing: 12; text: "一剑一人 · 挂机问道" }
+    Label { y: 230; width: parent.width; centered: true; size: 150; color: Theme.goldBright; outlined: true; font.letterSpacing: 24; leftPadding: 24; text: "云墟" }
+    Label { y: 440; width: parent.width; centered: true; size: Theme.large; color: Theme.gold; outlined: true; font.letterSpacing: 12; leftPadding: 12; text: "一剑一人 · 挂机问道" }
 
     Button {
         objectName: "Taplogin"
