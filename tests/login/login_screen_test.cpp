@@ -8,7 +8,6 @@ namespace yunxu {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr const char* zones = "TheServer/TheServerList/Viewport/Content";
 constexpr const char* confirm_zone = "tap TheServer/CurrentTheServer/TheServerUP";
@@ -146,7 +145,7 @@ TEST_F(LoginScreen, AFailedNewAccountRowStopsTheLogin) {
   send("set AccountForm/hero/account daoyou3");
   send("set AccountForm/hero/password secret3");
   const Answer answer = attempt("tap AccountForm/hero/logon");
-  EXPECT_THAT(answer.toasts, IsEmpty());
+  EXPECT_THAT(answer.toasts, ElementsAre("登录失败，请稍后重试"));
   EXPECT_FALSE(SumSave::player_loaded);
   EXPECT_TRUE(SumSave::uid.empty());
   EXPECT_TRUE(sees("AccountForm/hero/logon"));

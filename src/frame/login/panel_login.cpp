@@ -187,7 +187,8 @@ void panel_login::SelectPar(const Ref<btn_item>& button) {
   if (!button) return;
   const db_base_par* row = zone_row(button->index);
   if (!row || !open_pars.contains(button->index)) {
-    Alert::Show("系统错误", "请联系管理员qq" + deployment.admin_contact);
+    Alert::Show("系统错误",
+                "请联系管理员" + (deployment.admin_contact.empty() ? "" : "qq" + deployment.admin_contact));
     return;
   }
   Alert_Dec::Show("选择了" + row->par_name);
