@@ -151,5 +151,24 @@ TEST_F(LoginScreen, AFailedNewAccountRowStopsTheLogin) {
   EXPECT_TRUE(sees("AccountForm/hero/logon"));
 }
 
+TEST_F(LoginScreen, ALoadThatEndsEarlySaysSoAndCanBeTriedAgain) {
+  db.sql("REVOKE SELECT ON mo_user_hero FROM 'yunxu'@'%'");
+  open_screen();
+  pass_store_login();
+  send("tap panel_login/login");
+  send(fmt::format("tap {}/#0", zones));
+  EXPECT_THAT(attempt(confirm_zone).toasts, ElementsAre("角色加载未完成，请重试"));
+  EXPECT_FALSE(SumSave::player_loaded);
+  EXPECT_TRUE(sees("panel_login/login"));
+
+  db.sql("GRANT SELECT ON mo_user_hero TO 'yunxu'@'%'");
+  send("tap panel_login/login");
+  send(fmt::format("tap {}/#0", zones));
+  send(confirm_zone);
+  EXPECT_TRUE(SumSave::player_loaded);
+  EXPECT_TRUE(sees("panel_main"));
+  EXPECT_EQ(db.sql("SELECT COUNT(*) FROM mo_user_tap"), "1");
+}
+
 }  // namespace
 }  // namespace yunxu
