@@ -2,6 +2,7 @@
 #include "frame/login/game_login.h"
 #include "frame/ui/ui_manager.h"
 #include "platform/storage/preferences.h"
+#include "platform/store/stand_in_store.h"
 #include "support/in_process.h"
 
 namespace yunxu {
@@ -88,6 +89,27 @@ TEST_F(LoginScreen, NothingIsSentBeforeTheAgreementIsAccepted) {
   send(confirm_zone);
   EXPECT_EQ(store_rows(), "1");
   EXPECT_EQ(Preferences::number("同意阅读协议"), 1);
+}
+
+TEST_F(LoginScreen, TheStartButtonWaitsForTheStoresCheckToLetThePlayerPlay) {
+  StandInStore& store = StandInStore::get();
+  const StoreSdk::Account account{.open_id = "store1", .union_id = "u1", .name = "道友"};
+  store.scripted_logins = {StoreSdk::Failure{.cancelled = true}, account, account};
+  // The real-name window was closed, then a refusal: the check, and then the whole login, run again.
+  store.scripted_compliance = {GameLogin::real_name_closed, 1};
+  open_screen();
+  pass_store_login();
+  EXPECT_TRUE(sees("panel_login/Taplogin"));
+  EXPECT_FALSE(sees("panel_login/login"));
+  send("tap panel_login/Taplogin");
+  send("wait 0.2");
+  EXPECT_THAT(store.scripted_compliance, testing::IsEmpty());
+  EXPECT_THAT(store.scripted_logins, testing::IsEmpty());
+  EXPECT_FALSE(sees("panel_login/Taplogin"));
+  send("tap panel_login/login");
+  send(fmt::format("tap {}/#0", zones));
+  send(confirm_zone);
+  EXPECT_EQ(db.sql("SELECT Tapid FROM mo_user_tap"), "store1");
 }
 
 TEST_F(LoginScreen, ARememberedZoneThatIsNotListedChoosesNothing) {
