@@ -36,7 +36,10 @@ Answer log_in_with(Client& device, const std::string& account, const std::string
   return device.send("tap AccountForm/hero/logon");
 }
 
-TEST_F(PlayTest, TheStoreAccountReachesTheSameCharacterAfterARestart) {
+/// Whole clients on one server, each on a device of its own.
+class LoginPlay : public PlayTest {};
+
+TEST_F(LoginPlay, TheStoreAccountReachesTheSameCharacterAfterARestart) {
   game.enter();
   ASSERT_TRUE(game.sees("panel_main"));
   const std::string uid = db.sql("SELECT uid FROM mo_user_tap WHERE par = 1");
@@ -58,7 +61,7 @@ TEST_F(PlayTest, TheStoreAccountReachesTheSameCharacterAfterARestart) {
   EXPECT_EQ(game.text("TheServer/CurrentTheServer/TheServerText"), "选中青云一区");
 }
 
-TEST_F(PlayTest, AnAccountIsBoundToItsDeviceUntilTheOperatorsFreeIt) {
+TEST_F(LoginPlay, AnAccountIsBoundToItsDeviceUntilTheOperatorsFreeIt) {
   write_settings(game);
   game.start();
   EXPECT_THAT(log_in_with(game, "daoyou1", "secret1").toasts, ElementsAre("创建角色成功", "登录成功"));
@@ -96,7 +99,7 @@ TEST_F(PlayTest, AnAccountIsBoundToItsDeviceUntilTheOperatorsFreeIt) {
   EXPECT_THAT(game.send("confirm").boxes, ElementsAre(Field(&Answer::Box::text, HasSubstr(device_refused))));
 }
 
-TEST_F(PlayTest, AnotherClientOfTheSameCharacterClosesTheFirst) {
+TEST_F(LoginPlay, AnotherClientOfTheSameCharacterClosesTheFirst) {
   std::ofstream(game.home() + "/settings.conf") << "open_marker = 开放\n";
   game.start();
   log_in_with(game, "daoyou2", "secret2");
@@ -114,7 +117,7 @@ TEST_F(PlayTest, AnotherClientOfTheSameCharacterClosesTheFirst) {
   EXPECT_THAT(second.send("confirm").boxes, testing::IsEmpty());
 }
 
-TEST_F(PlayTest, WithoutTheDatabaseTheLoginScreenTriesAgainUntilItIsBack) {
+TEST_F(LoginPlay, WithoutTheDatabaseTheLoginScreenTriesAgainUntilItIsBack) {
   db.stop();
   game.start();
   const Answer waiting = game.attempt("wait 3");
