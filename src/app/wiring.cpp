@@ -2,6 +2,7 @@
 
 #include "data/proxies/mediators.h"
 #include "frame/common/upcalls.h"
+#include "frame/login/panel_login.h"
 #include "frame/ui/ui_manager.h"
 #include "growth/stats/hero_totals.h"
 #include "rules/battle/panel_fight.h"
@@ -15,6 +16,10 @@ namespace yunxu {
 
 void wire_upcalls() {
   upcalls.register_data_layer = register_data_layer;
+  upcalls.show_login = [] { UI_Manager::I().TogglePanel(Panel_List::panel_login, true); };
+  upcalls.account_found = [] {
+    if (const auto login = UI_Manager::I().GetPanel<panel_login>()) login->Login();
+  };
   upcalls.leave_character = [] { UI_Manager::I().discard_panels(Panel_List::panel_login); };
   upcalls.compute_hero_totals = refresh_Max_Hero_Attribute;
   upcalls.currency_gained = [](int currency, int64_t amount) {

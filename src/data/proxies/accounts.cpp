@@ -24,9 +24,27 @@ Texts device_tokens() {
   return split_nonempty(Preferences::text(User_Instace_Proxy::BaseUserID).value_or(""), ' ');
 }
 
+/// The player was told in a box why the login stopped.
+struct Refused : OperationFailed {
+  using OperationFailed::OperationFailed;
+};
+
 [[noreturn]] void refuse(const std::string& message) {
   Game_Omphalos::Alert_Info(message);
-  throw OperationFailed(message);
+  throw Refused(message);
+}
+
+/// Runs a login's work; a failure that nobody explained to the player is explained now, and the login can be
+/// tried again.
+void told_if_failed(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const Refused&) {
+    throw;
+  } catch (const OperationFailed&) {
+    Game_Omphalos::Alert_Show("登录失败，请稍后重试");
+    throw;
+  }
 }
 
 /// Makes a token and keeps it on this device, before any row comes to depend on it.
@@ -47,7 +65,7 @@ void User_Instace_Proxy::Tap_Login(const std::string& id, const std::string& dis
     uid = rows.empty() ? new_guid() : rows.back()["uid"];
     if (rows.empty()) MysqlDb->InsertInto(Table::mo_user_tap, {"0", zone(), id, display_name, uid});
   };
-  with_open_session([&] { in_transaction(find_or_create); }, true);
+  told_if_failed([&] { with_open_session([&] { in_transaction(find_or_create); }, true); });
   SumSave::uid = uid;
   upcalls.account_found();
 }
@@ -69,10 +87,12 @@ void User_Instace_Proxy::IPhone_Login(const std::string& account, const std::str
       create_account(account, password);
     } else {
       SumSave::uid.clear();
-      refuse("查询不到设备信息,请联系管理\nqq " + deployment.admin_contact);
+      // Without a contact number there is nobody to name.
+      refuse("查询不到设备信息,请联系管理" +
+             (deployment.admin_contact.empty() ? "" : "\nqq " + deployment.admin_contact));
     }
   };
-  with_open_session(find_or_create, true);
+  told_if_failed([&] { with_open_session(find_or_create, true); });
   upcalls.account_found();
   if (SumSave::player_loaded && SumSave::crt_user.uid == SumSave::uid) Game_Omphalos::Alert_Show("登录成功");
 }
