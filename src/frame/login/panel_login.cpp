@@ -1,5 +1,7 @@
 #include "frame/login/panel_login.h"
 
+#include "frame/login/offline_income.h"
+
 #include "data/db/deployment.h"
 #include "data/db/noti_list.h"
 #include "data/records/sum_save.h"
@@ -42,10 +44,6 @@ int utf16_length(const std::string& text) {
   }
   return units;
 }
-
-/// The offline income, paid when the login screen gives way to the game. Its rule is not part of this
-/// screen yet, so for now the call pays nothing.
-void pay_offline_income() {}
 
 }  // namespace
 
@@ -112,7 +110,8 @@ Routine panel_login::Read_Instace() {
 void panel_login::Show() { Base_Mono::Show(); }
 
 void panel_login::Hide() {
-  pay_offline_income();
+  // The time away is paid as the screen gives way to the game, once per login.
+  if (SumSave::player_loaded) pay_offline_income();
   Panel_Base::Hide();
 }
 
