@@ -106,7 +106,7 @@ Panel {
             x: -Theme.margin
             y: -Theme.headerHeight - Theme.margin
             titleName: "map_name"
-            boxHeight: 720
+            boxHeight: 650
             Node.active: false
 
             Column {
@@ -116,10 +116,11 @@ Panel {
                 Label { objectName: "need_lv"; width: parent.width }
                 Label { objectName: "monster_list"; width: parent.width }
                 Label { objectName: "need_Required"; width: parent.width }
+                Label { width: parent.width; color: Theme.muted; text: "可能掉落：" }
                 Item {
                     objectName: "ProfitList"
                     width: parent.width
-                    height: 330
+                    height: 290
                     ScrollList { anchors.fill: parent; columns: 5 }
                 }
                 Button { objectName: "enter_map_button"; anchors.horizontalCenter: parent.horizontalCenter; width: 260; primary: true; text: "进入地图" }
