@@ -214,6 +214,39 @@ void read_skill(std::string_view input) {
     fault(fmt::format("the skill written as {} reads otherwise", shown(skill->User_value())), input);
 }
 
+void read_expedition(std::string_view input) {
+  Expedition expedition;
+  try {
+    expedition = Expedition::read(std::string(input));
+  } catch (const ParseError&) {
+    return;
+  }
+  const std::string text = expedition.text();
+  try {
+    const Expedition again = Expedition::read(text);
+    if (again.start != expedition.start || again.settled != expedition.settled ||
+        again.gains != expedition.gains)
+      fault(fmt::format("the expedition written as {} reads otherwise", shown(text)), input);
+  } catch (const ParseError&) {
+    fault(fmt::format("the expedition written as {} cannot be read", shown(text)), input);
+  }
+}
+
+void read_numbers(std::string_view input) {
+  std::vector<int> numbers;
+  try {
+    numbers = Base_VO::Data_Decrypt(input);
+  } catch (const ParseError&) {
+    return;
+  }
+  const std::string text = Base_VO::data_combination(numbers);
+  try {
+    if (Base_VO::Data_Decrypt(text) != numbers) fault(fmt::format("{} reads otherwise", shown(text)), input);
+  } catch (const ParseError&) {
+    fault(fmt::format("{} cannot be read", shown(text)), input);
+  }
+}
+
 /// The possessions row, unpacked into the game's lists and packed again: a second round gives the same texts.
 void read_possessions(std::string_view input) {
   using List = Emun_Resources_List;
@@ -261,6 +294,8 @@ const std::vector<Reader> all_readers = {
     {"owned_item", read_item},
     {"owned_skill", read_skill},
     {"possessions", read_possessions},
+    {"expedition", read_expedition},
+    {"numbers", read_numbers},
     record<db_base_par>("db_base_par"),
     record<user_versions>("user_versions"),
     record<user_base_vo>("user_base_vo"),
@@ -332,6 +367,11 @@ void prepare() {
   pearl.skillname = "灵珠";
   pearl.skill_max_lv = 9;
   SumSave::db_skills = {pearl};
+  db_pet_vo fox;
+  fox.petName = "灵狐";
+  fox.pet_explore = "灵草 1 1/2";
+  SumSave::db_pet = {fox};
+  SumSave::db_pet_dic = {{fox.petName, &SumSave::db_pet.front()}};
 }
 
 void feed(std::string_view input) {
