@@ -1,6 +1,8 @@
 #include "fuzz/stored_texts.h"
 
 #include <cmath>
+#include <memory>
+#include <typeinfo>
 
 #include "data/records/sum_save.h"
 #include "rules/rules/drop_line.h"
@@ -40,38 +42,72 @@ std::vector<std::optional<std::string>> written(const Columns& columns) {
   return texts;
 }
 
+/// Reads a row of column texts into the record; a column that is written reads `written` in place of its text
+/// of `row`. Throws what the columns throw.
+template <class Record, auto columns_of>
+void read_row(Record& record, const Texts& row, const std::vector<std::optional<std::string>>& written = {}) {
+  const Columns columns = (record.*columns_of)();
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (!columns[i].read) continue;
+    const bool rewritten = i < written.size() && written[i];
+    columns[i].read(rewritten ? *written[i] : i < row.size() ? row[i] : std::string());
+  }
+}
+
+/// Reads the record's own written row into a new record, which must write the same texts. Gives the new one.
+template <class Record, auto columns_of>
+std::unique_ptr<Record> read_back(Record& record, const Texts& row, std::string_view input) {
+  const Columns columns = (record.*columns_of)();
+  const auto texts = written(columns);
+  auto again = std::make_unique<Record>();
+  try {
+    read_row<Record, columns_of>(*again, row, texts);
+  } catch (const ParseError& error) {
+    fault(fmt::format("{} cannot read its own row: {}", typeid(Record).name(), error.what()), input);
+  }
+  const auto texts_again = written((*again.*columns_of)());
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (texts[i]) expect_same(*texts[i], *texts_again[i], columns[i].name, input);
+  }
+  return again;
+}
+
+// What the game does with a record once it is read, for those whose use depends on the stored values. Used, a
+// record still reads back.
+void use(user_world_vo& world) {
+  world.AddValue_lists(1, false);
+  world.VerifyMaximum();
+  (void)world.income();
+}
+void use(user_pass_vo& pass) {
+  for (int task = 0; task < PassTask::count; ++task) pass.progress(task);
+  pass.Get(0);
+}
+void use(db_pet_vo& pet) {
+  for (int code = -1; code < 64; ++code) (void)pet.attribute(code);
+}
+void use(Hero_VO& hero) { hero.Merge_hero_value(); }
+void use(user_needlist_vo& counters) { counters.DailyClear(); }
+void use(user_signin_vo& signin) { signin.Init(); }
+void use(user_base_Resources_vo& possessions) {
+  (void)possessions.bag_capacity();
+  (void)possessions.warehouse_capacity();
+  possessions.SetPage(user_base_Resources_vo::bag_page);
+}
+
 template <class Record, auto columns_of = &Record::columns>
 void read_record(std::string_view input) {
-  const Texts texts = split(input, column_separator);
-  const auto text_at = [&](std::size_t i) { return i < texts.size() ? texts[i] : std::string(); };
-
+  const Texts row = split(input, column_separator);
   Record first;
-  const Columns columns = (first.*columns_of)();
   try {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      if (columns[i].read) columns[i].read(text_at(i));
-    }
+    read_row<Record, columns_of>(first, row);
   } catch (const ParseError&) {
     return;
   }
-  const auto texts_first = written(columns);
-
-  Record second;
-  const Columns again = (second.*columns_of)();
-  for (std::size_t i = 0; i < again.size(); ++i) {
-    if (!again[i].read) continue;
-    const std::string text = texts_first[i] ? *texts_first[i] : text_at(i);
-    try {
-      again[i].read(text);
-    } catch (const ParseError& error) {
-      fault(
-          fmt::format("column {} cannot read its own text {}: {}", again[i].name, shown(text), error.what()),
-          input);
-    }
-  }
-  const auto texts_again = written(again);
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (texts_first[i]) expect_same(*texts_first[i], *texts_again[i], columns[i].name, input);
+  const auto again = read_back<Record, columns_of>(first, row, input);
+  if constexpr (requires { use(*again); }) {
+    use(*again);
+    read_back<Record, columns_of>(*again, row, input);
   }
 }
 
