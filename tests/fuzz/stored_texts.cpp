@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "data/records/sum_save.h"
+#include "platform/core/random.h"
 #include "rules/rules/drop_line.h"
 #include "rules/rules/owned_texts.h"
 #include "rules/rules/reward_string.h"
@@ -412,13 +413,18 @@ void prepare() {
 
 void feed(std::string_view input) {
   if (input.empty()) return;
+  // A new destiny platform is drawn; the same input draws the same.
+  Random::seed(0);
   const Reader& reader = all_readers[static_cast<unsigned char>(input.front()) % all_readers.size()];
   reader.feed(input.substr(1));
 }
 
 void feed(std::string_view name, std::string_view input) {
   for (const Reader& reader : all_readers) {
-    if (reader.name == name) return reader.feed(input);
+    if (reader.name == name) {
+      Random::seed(0);
+      return reader.feed(input);
+    }
   }
   throw std::invalid_argument(fmt::format("no reader {}", name));
 }
