@@ -10,13 +10,13 @@
 
 namespace yunxu::fuzz {
 
-/// A reader that crashed its promise: it threw something other than a ParseError, or what it wrote back does
+/// A reader that broke its promise: it threw something other than a ParseError, or what it wrote back does
 /// not read as what it had read.
 struct Fault : std::logic_error {
   using std::logic_error::logic_error;
 };
 
-/// One reader. A record's input holds its columns' texts in the record's order, each ended by
+/// One reader. A record's input holds its columns' texts in the record's order, separated by
 /// `column_separator`.
 struct Reader {
   std::string_view name;
