@@ -19,7 +19,7 @@ void self_inspection() {
       [](const auto& entry) { return !Battle_Tool::buff_running(entry.second); });
   for (auto& [state, raised] : state_list) {
     raised = std::ranges::any_of(SumSave::crt_player_buff.player_Buffs,
-                                 [state](const auto& entry) { return entry.second.kind == state; });
+                                 [state = state](const auto& entry) { return entry.second.kind == state; });
   }
 }
 
