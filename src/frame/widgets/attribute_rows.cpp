@@ -9,8 +9,6 @@ namespace {
 /// The attack speed counts down by this much a second.
 constexpr float attack_speed_per_second = 60;
 
-std::string range(int low, int high) { return fmt::format("{} - {}", low, high); }
-
 int64_t plain_value(const crtMaxHeroVO& hero, enum_attribute_list attribute) {
   using enum enum_attribute_list;
   switch (attribute) {
@@ -71,8 +69,13 @@ int64_t plain_value(const crtMaxHeroVO& hero, enum_attribute_list attribute) {
 
 }  // namespace
 
-std::string attribute_value_text(const crtMaxHeroVO& hero, enum_attribute_list attribute) {
+std::string attribute_value_text(const crtMaxHeroVO& hero, enum_attribute_list attribute,
+                                 std::string_view range_separator) {
   using enum enum_attribute_list;
+  const auto range = [&](int low, int high) {
+    return fmt::format("{}{}{}{}", low, range_separator, high,
+                       tool_Categoryt::Obtain_unit(to_int(attribute)));
+  };
   switch (attribute) {
     case 物理防御:
       return range(hero.DefMin, hero.DefMax);

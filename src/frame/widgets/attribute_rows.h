@@ -6,9 +6,10 @@
 
 namespace yunxu {
 
-/// The value of an attribute as the lists write it: ranges as "min - max", percentages with "%", the attack
-/// speed in seconds.
-std::string attribute_value_text(const crtMaxHeroVO& hero, enum_attribute_list attribute);
+/// The value of an attribute as the lists write it: ranges as "min - max" (or with another separator),
+/// percentages with "%", the attack speed in seconds.
+std::string attribute_value_text(const crtMaxHeroVO& hero, enum_attribute_list attribute,
+                                 std::string_view range_separator = " - ");
 
 /// One row for each attribute, made once under a container and rewritten from the totals.
 class AttributeRows {

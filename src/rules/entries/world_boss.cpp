@@ -6,6 +6,7 @@
 #include "frame/ui/alert_dec.h"
 #include "frame/ui/info_item.h"
 #include "frame/ui/ui_manager.h"
+#include "frame/widgets/attribute_rows.h"
 #include "frame/widgets/rank_item.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -199,107 +200,8 @@ void panel_TrialTower::Init() {
 void panel_TrialTower::base_show() {
   if (!monster) return;
   const crtMaxHeroVO& m = *monster;
-  const auto pair = [](int low, int high, int code) {
-    return fmt::format("{} \n- {}{}", low, high, tool_Categoryt::Obtain_unit(code));
-  };
-  const auto one = [](int64_t value, int code) {
-    return fmt::format("{}{}", value, tool_Categoryt::Obtain_unit(code));
-  };
   for (const auto& [member, row] : info_item_dic) {
-    const int code = to_int(member);
-    std::string value;
-    switch (member) {
-      case enum_attribute_list::生命值:
-        value = one(m.MaxHP, code);
-        break;
-      case enum_attribute_list::法力值:
-        value = one(m.MaxMp, code);
-        break;
-      case enum_attribute_list::内力值:
-        value = one(m.internalforceMP, code);
-        break;
-      case enum_attribute_list::蓄力值:
-        value = one(m.EnergyMp, code);
-        break;
-      case enum_attribute_list::物理防御:
-        value = pair(m.DefMin, m.DefMax, code);
-        break;
-      case enum_attribute_list::魔法防御:
-        value = pair(m.MagicDefMin, m.MagicDefMax, code);
-        break;
-      case enum_attribute_list::物理攻击:
-        value = pair(m.damageMin, m.damageMax, code);
-        break;
-      case enum_attribute_list::魔法攻击:
-        value = pair(m.MagicdamageMin, m.MagicdamageMax, code);
-        break;
-      case enum_attribute_list::生命回复:
-        value = one(m.Heal_Hp, code);
-        break;
-      case enum_attribute_list::法力回复:
-        value = one(m.Heal_Mp, code);
-        break;
-      case enum_attribute_list::命中:
-        value = one(m.hit, code);
-        break;
-      case enum_attribute_list::躲避:
-        value = one(m.dodge, code);
-        break;
-      case enum_attribute_list::穿透:
-        value = one(m.penetrate, code);
-        break;
-      case enum_attribute_list::格挡:
-        value = one(m.block, code);
-        break;
-      case enum_attribute_list::暴击:
-        value = one(m.crit_rate, code);
-        break;
-      case enum_attribute_list::幸运:
-        value = one(m.Lucky, code);
-        break;
-      case enum_attribute_list::真实伤害:
-        value = one(m.Real_harm, code);
-        break;
-      case enum_attribute_list::伤害减免:
-        value = one(m.Damage_Reduction, code);
-        break;
-      case enum_attribute_list::异常抗性:
-        value = one(m.resistance, code);
-        break;
-      case enum_attribute_list::暴击伤害:
-        value = one(m.crit_damage, code);
-        break;
-      case enum_attribute_list::伤害加成:
-        value = one(m.double_damage, code);
-        break;
-      case enum_attribute_list::伤害吸收:
-        value = one(m.Damage_absorption, code);
-        break;
-      case enum_attribute_list::攻击速度:
-        value = fmt::format("{:.2f}s", static_cast<double>(m.attack_speed) / 60);
-        break;
-      case enum_attribute_list::移动速度:
-        value = one(m.move_speed, code);
-        break;
-      case enum_attribute_list::生命加成:
-        value = one(m.bonus_Hp, code);
-        break;
-      case enum_attribute_list::法力加成:
-        value = one(m.bonus_Mp, code);
-        break;
-      case enum_attribute_list::物攻加成:
-        value = one(m.bonus_Damage, code);
-        break;
-      case enum_attribute_list::魔攻加成:
-        value = one(m.bonus_MagicDamage, code);
-        break;
-      case enum_attribute_list::物防加成:
-        value = one(m.bonus_Def, code);
-        break;
-      case enum_attribute_list::魔防加成:
-        value = one(m.bonus_MagicDef, code);
-        break;
-    }
+    const std::string value = attribute_value_text(m, member, " \n- ");
     if (const auto item = row.component<info_item>()) item->Show(enum_name(member), value);
   }
 }
