@@ -1,0 +1,57 @@
+// A seeded random player: a rich character, and taps and inputs anywhere on what the screen shows.
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "support/in_process.h"
+
+namespace yunxu {
+
+/// Ends the process, with the steps that led there, when one step takes longer than a bound.
+class StepWatchdog {
+ public:
+  explicit StepWatchdog(int seconds_per_step);
+  ~StepWatchdog();
+
+  /// A step begins; `describe` is what is printed if it never ends.
+  void begin(std::string describe);
+  void end();
+
+ private:
+  void watch();
+
+  const int seconds_per_step_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string current_;
+  bool running_ = false;
+  bool stopping_ = false;
+  std::uint64_t generation_ = 0;
+  std::thread thread_;
+};
+
+class RandomPlayer : public DataTest {
+ protected:
+  RandomPlayer();
+
+  /// Plays that many random steps from a seed, checking the character after every one. Gives false, and
+  /// records a failure with the last steps, at the first fault.
+  bool play(std::uint64_t seed, int steps);
+  /// Saves, loads the character again, and checks that the wallet and the materials came back as saved.
+  void save_and_reload();
+
+ private:
+  /// One random command for what the screen shows now.
+  std::string next_command();
+  std::string random_value();
+  /// Empty while all is well; otherwise what is wrong.
+  std::string check(const Answer& answer);
+
+  std::mt19937_64 draw_;
+  std::vector<std::string> history_;
+};
+
+}  // namespace yunxu
