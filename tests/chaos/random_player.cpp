@@ -23,10 +23,10 @@ constexpr int qualities = 8;
 constexpr int free_places = 10;
 /// The steps printed when a fault is found.
 constexpr std::size_t steps_shown = 40;
+/// A step of the player's own, beside the driver's commands: it closes the open dropdown at a path.
+constexpr std::string_view close_list = "close-list ";
 /// Faults after which a run stops.
 constexpr int most_faults = 20;
-/// Nodes tried for one that a tap reaches.
-constexpr int most_tries = 20;
 
 /// Errors that the game logs on purpose, for a player's input that it refuses. None yet.
 constexpr std::array<std::string_view, 0> legitimate_errors{};
@@ -186,22 +186,38 @@ std::string RandomPlayer::next_command() {
   const int kind = percent(draw_);
   if (kind < 3) return "confirm";
   if (kind < 6) return fmt::format("wait {}", std::uniform_int_distribution<int>(1, 30)(draw_) / 10.0);
-  // A player taps what a tap can reach; a few tries find it.
-  const std::vector<Node> seen = driver.probe().visible_nodes();
-  if (seen.empty()) return "wait 0.1";
+  // A player taps what a tap can reach, mostly buttons and controls.
+  std::vector<Node> seen = driver.probe().visible_nodes();
+  std::ranges::shuffle(seen, draw_);
+  const bool wants_button = percent(draw_) < 80;
   Node target;
-  for (int tries = 0; tries < most_tries && !target; ++tries) {
-    const Node& node = seen[std::uniform_int_distribution<std::size_t>(0, seen.size() - 1)(draw_)];
-    if (driver.probe().reachable(node)) target = node;
+  for (const Node& node : seen) {
+    if (wants_button && !node.flag("tappable") && node.text("control").empty()) continue;
+    if (!driver.probe().reachable(node)) continue;
+    target = node;
+    break;
   }
-  if (!target) return "confirm";
+  if (!target) {
+    // An open dropdown's list covers the screen until the player picks from it.
+    const auto open_list = std::ranges::find_if(
+        seen, [](const Node& node) { return node.text("control") == "dropdown" && node.flag("open"); });
+    if (open_list == seen.end()) return "confirm";
+    return std::string(close_list) + address_of(*open_list);
+  }
   const std::string path = address_of(target);
   const std::string control = target.text("control");
-  if (control.empty() || kind < 20) return "tap " + path;
+  if (control.empty() || (kind < 20 && control != "dropdown")) return "tap " + path;
   if (control == "toggle") return fmt::format("set {} {}", path, percent(draw_) < 50 ? "on" : "off");
   if (control == "dropdown")
     return fmt::format("set {} {}", path, std::uniform_int_distribution<int>(-1, 8)(draw_));
   return fmt::format("set {} {}", path, random_value());
+}
+
+Answer RandomPlayer::run(const std::string& command) {
+  if (!command.starts_with(close_list)) return attempt(command);
+  // As the driver does it: the player taps beside the list, which closes it.
+  driver.probe().find(command.substr(close_list.size())).set("open", false);
+  return news();
 }
 
 std::string RandomPlayer::check(const Answer& answer) {
@@ -238,7 +254,7 @@ bool RandomPlayer::play(std::uint64_t seed, int steps) {
     }
     history_.push_back(command);
     watchdog.begin(fmt::format("seed {}, step {}:\n{}", seed, i, describe_steps(history_)));
-    const Answer answer = attempt(command);
+    const Answer answer = run(command);
     watchdog.end();
     if (trace)
       std::fprintf(stderr, "%6d %s %s %s\n", i, answer.ok ? "ok  " : "fail", command.c_str(),

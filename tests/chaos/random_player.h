@@ -47,6 +47,8 @@ class RandomPlayer : public DataTest {
   /// One random command for what the screen shows now.
   std::string next_command();
   std::string random_value();
+  /// Runs a driver command, or a step of the player's own.
+  Answer run(const std::string& command);
   /// Empty while all is well; otherwise what is wrong.
   std::string check(const Answer& answer);
 
