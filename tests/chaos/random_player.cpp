@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "data/records/sum_save.h"
 #include "frame/hub/game_omphalos.h"
@@ -25,6 +26,8 @@ constexpr int free_places = 10;
 constexpr std::size_t steps_shown = 40;
 /// A step of the player's own, beside the driver's commands: it closes the open dropdown at a path.
 constexpr std::string_view close_list = "close-list ";
+/// Another: it leaves that little of a currency or a material, "run-short 灵珠 3".
+constexpr std::string_view run_short = "run-short ";
 /// Faults after which a run stops.
 constexpr int most_faults = 20;
 
@@ -186,6 +189,19 @@ std::string RandomPlayer::next_command() {
   const int kind = percent(draw_);
   if (kind < 3) return "confirm";
   if (kind < 6) return fmt::format("wait {}", std::uniform_int_distribution<int>(1, 30)(draw_) / 10.0);
+  if (kind < 7) {
+    // Now and then something runs short, so that prices meet amounts that barely pay them or do not.
+    const int64_t left = std::uniform_int_distribution<int64_t>(0, 5)(draw_);
+    const auto& materials = SumSave::crt_bag_resources.Set();
+    if (percent(draw_) < 30 || materials.empty()) {
+      const auto units = enum_values<currency_unit>();
+      const auto unit = units[std::uniform_int_distribution<std::size_t>(0, units.size() - 1)(draw_)];
+      return fmt::format("{}{} {}", run_short, enum_name(unit), left);
+    }
+    const auto& material =
+        materials[std::uniform_int_distribution<std::size_t>(0, materials.size() - 1)(draw_)];
+    return fmt::format("{}{} {}", run_short, material.first, left);
+  }
   // A player taps what a tap can reach, mostly buttons and controls.
   std::vector<Node> seen = driver.probe().visible_nodes();
   std::ranges::shuffle(seen, draw_);
@@ -214,6 +230,16 @@ std::string RandomPlayer::next_command() {
 }
 
 Answer RandomPlayer::run(const std::string& command) {
+  if (command.starts_with(run_short)) {
+    const Texts words = split(command.substr(run_short.size()), ' ');
+    const int64_t left = parse<int64_t>(words.at(1));
+    if (const auto unit = enum_named<currency_unit>(words[0]))
+      SumSave::crt_user_unit.verify_data(*unit, left - SumSave::crt_user_unit.amount(*unit));
+    else
+      SumSave::crt_bag_resources.change(
+          {{words[0], static_cast<int>(left) - SumSave::crt_bag_resources.count(words[0])}});
+    return news();
+  }
   if (!command.starts_with(close_list)) return attempt(command);
   // As the driver does it: the player taps beside the list, which closes it.
   driver.probe().find(command.substr(close_list.size())).set("open", false);
@@ -232,6 +258,17 @@ std::string RandomPlayer::check(const Answer& answer) {
   }
   for (const NamedCount& material : SumSave::crt_bag_resources.Set()) {
     if (material.second < 0) return fmt::format("material {} is {}", material.first, material.second);
+  }
+  // A piece of equipment is in one place at a time, and the hero wears one of each kind.
+  std::set<const Bag_Base_VO*> pieces;
+  std::set<std::string> worn_kinds;
+  for (const Items* list : {&SumSave::crt_bag, &SumSave::crt_house, &SumSave::crt_euqip}) {
+    for (const ItemPtr& item : *list) {
+      if (!pieces.insert(item.get()).second) return "an item stands twice: " + item->User_value;
+      if (list == &SumSave::crt_euqip && !worn_kinds.insert(item->StdMode).second)
+        return "two worn items of the kind " + item->StdMode;
+      if (item->strengthen_level() < 0) return "a negative strengthening: " + item->User_value;
+    }
   }
   return {};
 }
