@@ -205,14 +205,19 @@ std::string RandomPlayer::next_command() {
   // A player taps what a tap can reach, mostly buttons and controls.
   std::vector<Node> seen = driver.probe().visible_nodes();
   std::ranges::shuffle(seen, draw_);
-  const bool wants_button = percent(draw_) < 80;
+  const int want = percent(draw_);
+  // Fields, sliders, dropdowns and toggles are few, so they are looked for on purpose.
+  const bool wants_control = want < 20;
+  const bool wants_button = want < 85;
   Node target;
   for (const Node& node : seen) {
+    if (wants_control && node.text("control").empty()) continue;
     if (wants_button && !node.flag("tappable") && node.text("control").empty()) continue;
     if (!driver.probe().reachable(node)) continue;
     target = node;
     break;
   }
+  if (!target && wants_control) return "wait 0.1";
   if (!target) {
     // An open dropdown's list covers the screen until the player picks from it.
     const auto open_list = std::ranges::find_if(
