@@ -7,6 +7,7 @@
 #include "data/records/sum_save.h"
 #include "frame/hub/game_omphalos.h"
 #include "frame/ui/ui_manager.h"
+#include "platform/core/clock.h"
 #include "rules/rules/equipment_maker.h"
 #include "rules/rules/owned_texts.h"
 #include "rules/rules/pet_grant.h"
@@ -28,6 +29,8 @@ constexpr std::size_t steps_shown = 40;
 constexpr std::string_view close_list = "close-list ";
 /// Another: it leaves that little of a currency or a material, "run-short 灵珠 3".
 constexpr std::string_view run_short = "run-short ";
+/// Another: the clocks of the device and the server move on by that many seconds, "pass-time 3600".
+constexpr std::string_view pass_time = "pass-time ";
 /// Faults after which a run stops.
 constexpr int most_faults = 20;
 
@@ -189,6 +192,10 @@ std::string RandomPlayer::next_command() {
   const int kind = percent(draw_);
   if (kind < 3) return "confirm";
   if (kind < 6) return fmt::format("wait {}", std::uniform_int_distribution<int>(1, 30)(draw_) / 10.0);
+  if (kind == 7 && percent(draw_) < 20) {
+    // The player puts the phone away for a while: days turn, and daily things start again.
+    return fmt::format("{}{}", pass_time, std::uniform_int_distribution<int>(60, 30 * 3600)(draw_));
+  }
   if (kind < 7) {
     // Now and then something runs short, so that prices meet amounts that barely pay them or do not.
     const int64_t left = std::uniform_int_distribution<int64_t>(0, 5)(draw_);
@@ -244,6 +251,10 @@ Answer RandomPlayer::run(const std::string& command) {
       SumSave::crt_bag_resources.change(
           {{words[0], static_cast<int>(left) - SumSave::crt_bag_resources.count(words[0])}});
     return news();
+  }
+  if (command.starts_with(pass_time)) {
+    Clock::follow_frames_from(Clock::now() + parse<int64_t>(command.substr(pass_time.size())));
+    return attempt("wait 1");
   }
   if (!command.starts_with(close_list)) return attempt(command);
   // As the driver does it: the player taps beside the list, which closes it.

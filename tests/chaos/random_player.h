@@ -1,4 +1,11 @@
-// A seeded random player: a rich character, and taps and inputs anywhere on what the screen shows.
+// A seeded random player: a rich character, and taps and inputs anywhere on what the screen shows. After
+// every step no error may have been logged, no amount or material may be below zero, and no item may stand
+// twice; at the end the character must save and load again as it was.
+//
+// The short run is part of ./check. The long one, a hundred thousand steps, is left out of the sanitizer run:
+//   YUNXU_PRESET=sanitize ./check -R LongRandomPlay
+// CHAOS_SEED and CHAOS_STEPS choose another run, and CHAOS_TRACE prints every step with its outcome. A fault
+// is reported with the steps that led to it, which replay as driver commands.
 #pragma once
 
 #include <condition_variable>
