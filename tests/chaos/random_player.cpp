@@ -213,18 +213,18 @@ std::string RandomPlayer::next_command() {
   std::vector<Node> seen = driver.probe().visible_nodes();
   std::ranges::shuffle(seen, draw_);
   const int want = percent(draw_);
+  const auto first_reachable = [&](bool wants_control, bool wants_button) {
+    for (const Node& node : seen) {
+      if (wants_control && node.text("control").empty()) continue;
+      if (wants_button && !node.flag("tappable") && node.text("control").empty()) continue;
+      if (driver.probe().reachable(node)) return node;
+    }
+    return Node();
+  };
   // Fields, sliders, dropdowns and toggles are few, so they are looked for on purpose.
-  const bool wants_control = want < 20;
-  const bool wants_button = want < 85;
   Node target;
-  for (const Node& node : seen) {
-    if (wants_control && node.text("control").empty()) continue;
-    if (wants_button && !node.flag("tappable") && node.text("control").empty()) continue;
-    if (!driver.probe().reachable(node)) continue;
-    target = node;
-    break;
-  }
-  if (!target && wants_control) return "wait 0.1";
+  if (want < 20) target = first_reachable(true, true);
+  if (!target) target = first_reachable(false, want < 85);
   if (!target) {
     // An open dropdown's list covers the screen until the player picks from it.
     const auto open_list = std::ranges::find_if(
