@@ -44,6 +44,16 @@ TEST_F(Heroes, AttributeRowsWriteRangesPercentagesAndTheAttackSpeedBesideWhatIsW
   EXPECT_FALSE(Node::named("panel_hero").find("bg_main/bag_equips/slots/衣服").flag("filled"));
 }
 
+TEST_F(Heroes, AWornSlotOpensItsItemWhichCanBeTakenOff) {
+  SumSave::crt_euqip.push_back(tool_Categoryt::crate_equip("凡铁剑", 3, nullptr));
+  open_panel("panel_hero");
+  send("tap panel_hero/bg_main/bag_equips/slots/武器/bag_item");
+  EXPECT_EQ(text("panel_equip/bg_main/#0/show_name"), "凡铁剑");
+  send("press 卸下");
+  EXPECT_TRUE(SumSave::crt_euqip.empty());
+  EXPECT_EQ(SumSave::crt_bag.size(), 1u);
+}
+
 TEST_F(Heroes, SwitchingKeepsEachClassesPlatformAndIsSaved) {
   owns("剑修|0 1 2 3 4,体修|4 4 0 1 2", {3, 3, 3, 3, 3});
   open_panel("panel_hero");

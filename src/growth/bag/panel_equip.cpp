@@ -38,6 +38,8 @@ void panel_equip::on_attach() {
   expose<int>("OnClick_Btn", [this](int index) { OnClick_Btn(index); });
   expose<int>("OnTake_Btn", [this](int index) { OnTake_Btn(index); });
   expose("Refresh", [this] { Refresh(); });
+  // The hero panel, which cannot see this class, hands it the worn item by this name.
+  expose<Ref<bag_item>>("Select_Equip", [this](const Ref<bag_item>& tile) { Select_Equip(tile); });
 }
 
 void panel_equip::Initialize() {

@@ -1,0 +1,66 @@
+// A seeded random player: a rich character, and taps and inputs anywhere on what the screen shows. After
+// every step no error may have been logged, no amount or material may be below zero, and no item may stand
+// twice; at the end the character must save and load again as it was.
+//
+// The short run is part of ./check. The long one, a hundred thousand steps, is left out of the sanitizer run:
+//   YUNXU_PRESET=sanitize ./check -R LongRandomPlay
+// CHAOS_SEED and CHAOS_STEPS choose another run, and CHAOS_TRACE prints every step with its outcome. A fault
+// is reported with the steps that led to it, which replay as driver commands.
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "support/in_process.h"
+
+namespace yunxu {
+
+/// Ends the process, with the steps that led there, when one step takes longer than a bound.
+class StepWatchdog {
+ public:
+  explicit StepWatchdog(int seconds_per_step);
+  ~StepWatchdog();
+
+  /// A step begins; `describe` is what is printed if it never ends.
+  void begin(std::string describe);
+  void end();
+
+ private:
+  void watch();
+
+  const int seconds_per_step_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string current_;
+  bool running_ = false;
+  bool stopping_ = false;
+  std::uint64_t generation_ = 0;
+  std::thread thread_;
+};
+
+class RandomPlayer : public DataTest {
+ protected:
+  RandomPlayer();
+
+  /// Plays that many random steps from a seed, checking the character after every one. Gives false, and
+  /// records a failure with the last steps, at the first fault.
+  bool play(std::uint64_t seed, int steps);
+  /// Saves, loads the character again, and checks that the wallet and the materials came back as saved.
+  void save_and_reload();
+
+ private:
+  /// One random command for what the screen shows now.
+  std::string next_command();
+  std::string random_value();
+  /// Runs a driver command, or a step of the player's own.
+  Answer run(const std::string& command);
+  /// Empty while all is well; otherwise what is wrong.
+  std::string check(const Answer& answer);
+
+  std::mt19937_64 draw_;
+  std::vector<std::string> history_;
+};
+
+}  // namespace yunxu
