@@ -357,7 +357,8 @@ TEST_F(RandomPlay, ThousandsOfRandomTapsAndInputsNeitherFailNorOverdrawAndTheCha
   save_and_reload();
 }
 
-TEST_F(LongRandomPlay, AHundredThousandRandomTapsAndInputs) {
+// The long form takes many minutes, so the tests leave it out; docs/testing.md says how to run it.
+TEST_F(LongRandomPlay, DISABLED_AHundredThousandRandomTapsAndInputs) {
   play(seed_or(7), steps_or(100'000));
   save_and_reload();
 }
