@@ -34,6 +34,7 @@ void wire_upcalls() {
   upcalls.pay_minute = pay_minute;
   upcalls.hero_totals_changed = panel_fight::hero_totals_changed;
   upcalls.battle_second = panel_fight::battle_second;
+  upcalls.character_in_play = panel_fight::set_out;
 }
 
 }  // namespace yunxu

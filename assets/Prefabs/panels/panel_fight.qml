@@ -76,8 +76,8 @@ Rectangle {
             width: parent.width
             height: 100
 
-            Label { objectName: "info"; y: 8; width: parent.width; height: 50; centered: true; fit: true; size: Theme.title - 4; color: Theme.goldBright; outlined: true }
-            Label { objectName: "show_time"; y: 58; width: parent.width; height: 32; centered: true; size: Theme.small; color: Theme.muted }
+            Label { objectName: "info"; y: 8; width: parent.width; height: 50; centered: true; fit: true; size: Theme.title - 4; color: Theme.goldBright; outlined: true; text: "尚未出征" }
+            Label { objectName: "show_time"; y: 58; width: parent.width; height: 32; centered: true; size: Theme.small; color: Theme.muted; text: "在地图上选一处去历练" }
         }
         Item { objectName: "player_pos"; x: 160; y: 320 }
         Item { objectName: "monster_pos"; x: 560; y: 320 }
@@ -123,7 +123,7 @@ Rectangle {
         height: 290
 
         Card { anchors.fill: parent; sunken: true }
-        Label { objectName: "info"; anchors { fill: parent; margins: 12 } size: Theme.small; verticalAlignment: Text.AlignTop; lineHeight: 1.1 }
+        Label { objectName: "info"; anchors { fill: parent; margins: 12 } size: Theme.small; verticalAlignment: Text.AlignTop; lineHeight: 0.98 }
     }
 
     Item {

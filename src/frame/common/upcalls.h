@@ -12,6 +12,9 @@ struct Upcalls {
 
   Call register_data_layer = nothing;
 
+  /// The character is in play, its main screen shown: the battle sets out.
+  Call character_in_play = nothing;
+
   // From the data layer.
   /// An account's character is known: the login panel goes on with the load.
   Call account_found = nothing;

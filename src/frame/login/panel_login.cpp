@@ -5,6 +5,7 @@
 #include "data/db/deployment.h"
 #include "data/db/noti_list.h"
 #include "data/records/sum_save.h"
+#include "frame/common/upcalls.h"
 #include "frame/hub/game_omphalos.h"
 #include "frame/login/game_login.h"
 #include "frame/login/zone_texts.h"
@@ -258,6 +259,7 @@ void panel_login::Login() {
   }
   UI_Manager::I().TogglePanel(Panel_List::panel_main, true);
   Hide();
+  upcalls.character_in_play();
 }
 
 void Panel_cratehero::Initialize() {

@@ -348,6 +348,16 @@ void panel_fight::battle_second() {
   if (screen && screen->node().active()) screen->Show_Combat_statistics();
 }
 
+void panel_fight::set_out() {
+  const auto screen = UI_Manager::I().GetPanel<panel_fight>();
+  if (!screen || screen->select_map) return;
+  const auto home = screen->home_map();
+  if (!home) return;
+  screen->node().set_active(true);
+  screen->node().move_to_back();
+  screen->Open_Map(*home, false);
+}
+
 void panel_fight::hero_totals_changed() {
   if (const auto screen = existing_screen()) screen->Refresh_Max_Hero_Attribute();
 }

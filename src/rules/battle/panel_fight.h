@@ -50,6 +50,9 @@ class panel_fight : public Panel_Base {
   static void battle_second();
   /// What the data layer does once the hero's totals are new.
   static void hero_totals_changed();
+  /// Once the character is in play: the hero sets out for the home map behind whatever is shown, unless it
+  /// fights already, so that the battle and the levels that it earns run from the start.
+  static void set_out();
 
  protected:
   void on_create() override;
