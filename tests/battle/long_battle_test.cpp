@@ -14,24 +14,6 @@ class LongBattle : public DataTest {};
 
 TEST_F(LongBattle, AnHourLeavesNothingBehindAndLogsNoError) {
   ASSERT_TRUE(load());
-  // The fight is fought with totals given by hand, which a level gained in it must not replace.
-  upcalls.compute_hero_totals = Upcalls::nothing;
-  crtMaxHeroVO& hero = SumSave::crt_MaxHero;
-  hero.show_name = SumSave::crt_hero.hero_name;
-  hero.Lv = 60;
-  hero.Type = 1;
-  hero.MaxHP = 20'000;
-  hero.MaxMp = 1000;
-  hero.damageMin = 80;
-  hero.damageMax = 160;
-  hero.hit = 30;
-  hero.crit_rate = 20;
-  hero.crit_damage = 150;
-  hero.Real_harm = 5;
-  hero.attack_speed = 90;
-  hero.attack_distance = 160;
-  hero.Heal_Hp = 40;
-  hero.Heal_Mp = 10;
   // Skills of every placement, shown with their effects.
   for (const std::string name : {"裂空斩", "流云剑诀", "金钟罩", "回春术"}) {
     const auto* row = ArrayHelper::FindBy(SumSave::db_skills, &base_skill_vo::skillname, name);
@@ -40,6 +22,11 @@ TEST_F(LongBattle, AnHourLeavesNothingBehindAndLogsNoError) {
     skill->user_values = {name, "1", std::to_string(count_of(SumSave::crt_skills) + 1), "0"};
     SumSave::crt_skills.push_back(skill);
   }
+  // The totals that the hero's own records give a level-60 hero with these skills, as a long play leaves it.
+  SumSave::crt_hero.hero_Lv = 60;
+  SumSave::crt_hero.hero_Exp = 0;
+  upcalls.compute_hero_totals();
+  ASSERT_EQ(SumSave::crt_MaxHero.Lv, 60);
   UI_Manager::I().TogglePanel(Panel_List::panel_fight, true);
   UI_Manager::I().GetPanel<panel_fight>()->Open_Map(
       *ArrayHelper::FindBy(SumSave::db_maps, &user_map_vo::map_name, "葬旧墟"), false);
