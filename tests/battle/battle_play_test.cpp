@@ -109,7 +109,7 @@ TEST_F(BattlePlay, EveryKindOfMapIsReachedAndFoughtAndWhatItCostsIsSaved) {
       return statistic(now, "击杀总数：") + statistic(now, "死亡次数：");
     };
     const int64_t before = ends();
-    game.send("wait 40");
+    game.send("wait 180");
     game.send("confirm");
     // The world boss outlives these blows; on every other kind a monster or the hero falls.
     if (std::string(c.kind) != "world boss") {

@@ -115,6 +115,12 @@ TEST_F(Blows, BasicAttackFollowsTheDrawsAndTheAttributes) {
        max_blow,
        DamageEnum::暴击伤害,
        0},
+      {"the blow keeps single-precision accuracy: 16 777 219 becomes 16 777 220",
+       [](auto& a, auto&) { a.damageMin = 16'777'000, a.damageMax = 16'778'000; },
+       {16'777'222, 3, 99},
+       16'777'220,
+       DamageEnum::普通伤害,
+       0},
       {"a magic attacker uses the magic values",
        [](auto& a, auto& d) {
          a.Type = 2, a.MagicdamageMin = 100, a.MagicdamageMax = 200, d.MagicDefMax = 50;

@@ -57,6 +57,6 @@ Item {
         width: 330
         height: 34
 
-        Label { objectName: "info"; anchors.fill: parent; centered: true; fit: true; size: Theme.small; outlined: true }
+        Label { objectName: "info"; anchors.fill: parent; centered: true; fit: true; wrapMode: Text.NoWrap; size: Theme.small; outlined: true }
     }
 }

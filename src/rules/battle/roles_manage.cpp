@@ -15,8 +15,9 @@ namespace {
 
 /// How far from the field's edge a fighter's centre stays.
 constexpr float field_margin = 70;
-/// The shortest reach: a fighter stops this near its enemy however short its range.
-constexpr float min_reach = 60;
+/// The shortest reach: a fighter stops this near its enemy however short its range, so that the two figures
+/// and their bars stand side by side rather than over each other.
+constexpr float min_reach = 210;
 /// The field is the stage two levels above a fighter.
 constexpr int levels_to_field = 2;
 
