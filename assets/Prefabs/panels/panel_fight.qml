@@ -97,6 +97,17 @@ Rectangle {
         height: 110
         Node.components: "pight_show_skill"
 
+        // The four battle slots and the two of the secret manuals, empty until a skill is placed on them.
+        Row {
+            spacing: 10
+            anchors.verticalCenter: parent.verticalCenter
+            Repeater { model: 4; Card { width: 96; height: 96; sunken: true; opacity: 0.6 } }
+        }
+        Row {
+            spacing: 10
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            Repeater { model: 2; Card { width: 96; height: 96; sunken: true; opacity: 0.6 } }
+        }
         Row { objectName: "attack_skill"; spacing: 10; anchors.verticalCenter: parent.verticalCenter }
         Row { objectName: "special_skill"; spacing: 10; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
     }
