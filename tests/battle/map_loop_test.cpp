@@ -1,5 +1,7 @@
 // The rules of the battle screen's loop, as functions of their inputs.
 #include "rules/battle/map_loop.h"
+#include "platform/core/random.h"
+#include "rules/entries/world_boss.h"
 #include "rules/rules_fixture.h"
 
 namespace yunxu {
@@ -86,6 +88,22 @@ TEST_F(MapLoop, TowerFloorsPayByTens) {
   EXPECT_TRUE(tower_bonus_floor(20));
   EXPECT_FALSE(tower_bonus_floor(0));
   EXPECT_FALSE(tower_bonus_floor(9));
+}
+
+TEST_F(MapLoop, WorldBossDamageComesFromThePowerAndPaysByItsLevel) {
+  // A power of 10 000 draws from 5000 up to 5999.
+  std::pair<int64_t, int64_t> bounds;
+  Random::replace([&](int64_t low, int64_t high) {
+    bounds = {low, high};
+    return high - 1;
+  });
+  EXPECT_EQ(panel_wodleBoss::draw_damage(10'000), 5999);
+  Random::replace({});
+  EXPECT_EQ(bounds, (std::pair<int64_t, int64_t>{5000, 6000}));
+  // The levels of a new zone: 1 1|2 3000|3 6000|4 10000|5 20000|6 35000|7 100000|8 200000.
+  SumSave::db_world_boos = {};
+  const std::pair<int64_t, int> cases[] = {{0, 0}, {1, 1}, {2999, 1}, {5999, 2}, {6000, 3}, {250'000, 8}};
+  for (const auto& [damage, level] : cases) EXPECT_EQ(panel_wodleBoss::damage_level(damage), level) << damage;
 }
 
 }  // namespace
