@@ -38,6 +38,8 @@ Rectangle {
             border { color: Theme.gold; width: 2 }
 
             Item { objectName: "tianming_Platform"; anchors.centerIn: parent; width: 140; height: 140 }
+            // Until the hero's skin is shown, which replaces it.
+            Picture { objectName: "placeholder"; anchors { fill: parent; margins: 14 } source: "ui/meditation"; opacity: 0.7 }
         }
         Tappable {
             objectName: "role_name"
