@@ -258,5 +258,17 @@ TEST_F(Battle, EnoughExperienceRaisesOneLevelAFrame) {
   EXPECT_EQ(SumSave::crt_hero.hero_Exp, 50);
 }
 
+TEST_F(Battle, LogKeepsItsLast81LinesNewestLast) {
+  const auto fight = open();
+  fight->Open_Map(SumSave::db_maps.front(), false);
+  send("wait 240");
+  const Node lines = Node::named("panel_fight").find("info_list/Viewport/Content");
+  ASSERT_EQ(lines.child_count(), panel_fight::max_log_lines) << "four minutes fill the log";
+  SumSave::battleHeroHealths.front()->node().call_ancestor(BattleAttack::levels_to_screen, "show_battle_info",
+                                                           std::string("最后一行"));
+  EXPECT_EQ(lines.child_count(), panel_fight::max_log_lines);
+  EXPECT_EQ(Text(lines.child(panel_fight::max_log_lines - 1)).text(), " 最后一行");
+}
+
 }  // namespace
 }  // namespace yunxu
