@@ -8,7 +8,9 @@ namespace yunxu {
 namespace {
 
 using testing::_;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -127,6 +129,104 @@ TEST_F(BagPlay, RealLootIsWornComparedLockedSoldStoredAndStrengthenedAndStaysAft
   game.send("open panel_warehouse");
   EXPECT_EQ(game.text("panel_warehouse/Warehouse/Warehouse_quantity"), "1/60");
   EXPECT_EQ(game.text("panel_warehouse/Equipment/Equipment_quantity"), "0/120");
+}
+
+/// Three mythic swords, a top-quality crown and a worn one, a learned skill, and an empty wallet.
+const std::string poor_character = R"(
+  UPDATE mo_user SET value = REPEAT('0,', 18);
+  UPDATE mo_user_value SET
+    bag_value = '凡铁剑 2 6 1,11,12,25,26,27 9,4,3,5,5,5 0;凡铁剑 0 6 2,13,14,24,25,26 8,5,5,4,4,4 1;凡铁剑 1 6 3,9,10,20,21,22 7,50,3,5,5,5 0;凡铁发冠 0 7 5,11,12,24,25,26,31 9,4,3,5,5,5,8 0;',
+    equip_value = '凡铁发冠 0 3 5,11,12 8,5,3 0;',
+    skill_value = '流云剑诀 1 0 0;',
+    material_value = '灵木枝 10';
+)";
+
+struct Refusal {
+  std::vector<std::string> steps;
+  std::string toast;
+};
+
+TEST_F(BagPlay, EveryPaidStepIsRefusedWithItsOwnTextAndChargesNothing) {
+  enter_with(poor_character);
+  const Texts bag = saved_list("bag_value");
+  const std::string pages = db.sql("SELECT page_value FROM mo_user_value");
+  const std::string hero = db.sql("SELECT hero_value FROM mo_user_hero");
+  const std::vector<Refusal> refusals = {
+      {{"open offect_strengthen", "press 强化"}, "灵珠不足 100"},
+      {{"open offect_strengthen", "press 背包", "press 强化"}, "灵珠不足 10000"},
+      {{"open offect_strengthen", "press 合成", "tap offect_strengthen/Scroll View/Viewport/Content/#0",
+        "tap offect_strengthen/Scroll View/Viewport/Content/#0",
+        "tap offect_strengthen/Scroll View/Viewport/Content/#0", "press 合成"},
+       "灵气不足 520"},
+      {{"open panel_warehouse", "tap panel_warehouse/Equipment/Equipment_title", "confirm"}, "魔丸不足 10"},
+      {{"open panel_warehouse", "tap panel_warehouse/Warehouse/Warehouse_title", "confirm"}, "灵气不足 500"},
+      {{"open panel_skill", "press 升级"}, "历练值不足"},
+      {{"open panel_destinyTower", "press 刷新一次"}, "魔丸不足"},
+      {{"open panel_AstrologyPlatform", "press 切换天象"}, "魔丸不足"},
+      {{"open offect_Artifact", "press 宝物", "press 天机扇",
+        "tap offect_Artifact/bg_main/artifact_offect/confirm"},
+       "激活失败"},
+  };
+  for (const Refusal& refusal : refusals) {
+    Texts toasts;
+    for (const std::string& step : refusal.steps) toasts = game.send(step).toasts;
+    EXPECT_THAT(toasts, ElementsAre(refusal.toast)) << refusal.steps.back();
+  }
+  game.quit();
+  EXPECT_THAT(split_nonempty(db.sql("SELECT value FROM mo_user"), ','), Each("0"));
+  EXPECT_EQ(saved_list("bag_value"), bag);
+  EXPECT_EQ(saved_list("equip_value"), Texts{"凡铁发冠 0 3 5,11,12 8,5,3 0"});
+  EXPECT_EQ(saved_list("skill_value"), Texts{"流云剑诀 1 0 0"});
+  EXPECT_EQ(db.sql("SELECT material_value FROM mo_user_value"), "灵木枝 10");
+  EXPECT_EQ(db.sql("SELECT page_value FROM mo_user_value"), pages);
+  EXPECT_EQ(db.sql("SELECT hero_value FROM mo_user_hero"), hero);
+  EXPECT_EQ(db.sql("SELECT artifact_value FROM mo_user_artifact"), "");
+}
+
+TEST_F(BagPlay, MythicItemsAreSynthesisedCollectedAndBrokenDownAndStayAfterARestart) {
+  enter_with(poor_character +
+             "UPDATE mo_user SET value = CONCAT(REPEAT('0,', 5), '600,', REPEAT('0,', 12));");
+  game.send("open panel_hero");
+  const std::string before = game.text("panel_hero/bg_main/base_info");
+
+  // Three mythic swords of one name make one sword of the top quality; the crown is not one of them.
+  game.send("open offect_strengthen");
+  game.send("press 合成");
+  for (int chosen = 0; chosen < 3; ++chosen)
+    game.send("tap offect_strengthen/Scroll View/Viewport/Content/#0");
+  EXPECT_EQ(game.text("offect_strengthen/info"), "合成凡铁剑需要灵气520");
+  // The tab starts over, and has nothing left to offer.
+  EXPECT_THAT(game.send("press 合成").toasts, ElementsAre("合成成功", "当前无可合成装备"));
+
+  // The new sword goes into the book, and counts for the hero.
+  game.send("open panel_collect");
+  game.send("tap panel_collect/collect_Scroll/Viewport/collect_items/#0");
+  EXPECT_EQ(game.text("panel_collect/collect_info/collect_Title"), "凡铁剑");
+  EXPECT_THAT(game.send("press 放入").toasts, ElementsAre("凡铁剑 收集成功"));
+  EXPECT_EQ(game.text("panel_collect/collect_info/Put_but"), "已收集");
+  EXPECT_THAT(game.send("press 已收集").toasts, ElementsAre("该物品已收集"));
+  game.send("open panel_hero");
+  EXPECT_NE(game.text("panel_hero/bg_main/base_info"), before) << "the collected entry added nothing";
+
+  // The crown breaks down into two shards.
+  game.send("open panel_bag");
+  game.send("press 一键分解");
+  const Answer broken = game.send("confirm");
+  ASSERT_THAT(broken.boxes,
+              ElementsAre(Field(&Answer::Box::title, "一键分解"), Field(&Answer::Box::title, "分解成功")));
+  EXPECT_EQ(broken.boxes[1].text, "获得绝世碎片 * 2");
+  EXPECT_THAT(game.send("press 一键分解").toasts, IsEmpty());
+  EXPECT_THAT(game.send("confirm").toasts, ElementsAre("暂无可分解装备"));
+
+  game.quit();
+  EXPECT_EQ(saved(currency_unit::灵气), 80);
+  EXPECT_THAT(saved_list("bag_value"), IsEmpty());
+  EXPECT_EQ(db.sql("SELECT collect_value FROM mo_user_collect"), "凡铁剑 1");
+  EXPECT_THAT(db.sql("SELECT material_value FROM mo_user_value"), HasSubstr("绝世碎片 2"));
+  game.enter();
+  game.send("open panel_collect");
+  game.send("tap panel_collect/collect_Scroll/Viewport/collect_items/#0");
+  EXPECT_EQ(game.text("panel_collect/collect_info/Put_but"), "已收集");
 }
 
 }  // namespace
