@@ -98,13 +98,14 @@ TEST_F(HeroPlay, ClassNameDestinyWeatherAndTheFanChangeTheHeroAndStayAfterAResta
   EXPECT_THAT(game.text("offect_Artifact/bg_main"), HasSubstr("天机扇Lv.1"));
 }
 
-/// Three copies of a skill book from the fights, and 历练 for one upgrade.
+/// Three copies of a skill book from the fights, 历练 for one upgrade, and a second class.
 const std::string reader = R"(
   UPDATE mo_user SET value = CONCAT('10000,25,', REPEAT('0,', 16));
   UPDATE mo_user_value SET material_value = '流云剑诀 3';
+  UPDATE mo_user_hero SET hero_value = '剑修|0 1 2 3 4,体修|4 4 0 1 2';
 )";
 
-TEST_F(HeroPlay, ABookIsLearnedUpgradedSlottedAndGivenForceAndTheFightCastsIt) {
+TEST_F(HeroPlay, TheRunningFightCastsALearnedSkillAndTakesANewClass) {
   enter_with(reader);
   game.send("open panel_bag");
   game.send("press 材料");
@@ -134,6 +135,17 @@ TEST_F(HeroPlay, ABookIsLearnedUpgradedSlottedAndGivenForceAndTheFightCastsIt) {
     left = game.sees(countdown) ? game.text(countdown) : "";
   }
   EXPECT_THAT(left, testing::MatchesRegex("[0-4]\\.[0-9]S"));
+
+  // The fighter takes the totals of the class it switches to.
+  const std::string health = "panel_fight/battle_pos/player_pos/player_battle_attck_item/Slider/Hp_text";
+  const int most = try_parse<int>(split(game.text(health), '/').back()).value();
+  game.send("open panel_hero");
+  game.send("press 切换职业");
+  game.send("press 体修");
+  game.send("tap panel_hero/bg_main/select_hero/show_hero_info/crate_btn");
+  game.send("tap panel_hero/close_button");
+  game.send("press 返回战斗");
+  EXPECT_GT(try_parse<int>(split(game.text(health), '/').back()).value(), most);
 
   game.quit();
   EXPECT_EQ(db.sql("SELECT skill_value FROM mo_user_value"), "流云剑诀 2 1 30;");
