@@ -85,9 +85,14 @@ TEST_F(BagPlay, RealLootIsWornComparedLockedSoldStoredAndStrengthenedAndStaysAft
   EXPECT_THAT(game.text(card + "/#0/btn_list"), "穿戴\n锁定\n出售");
   game.send("tap panel_equip/close_button");
 
-  // One item goes to the warehouse, one is locked, the rest go at one stroke.
+  // One item goes to the warehouse with its lock, one is locked, the rest go at one stroke.
+  game.send("open panel_bag");
+  game.send("tap " + bag_tiles + "/#0");
+  const std::string kept = game.text(card + "/#0/show_name");
+  game.send("press 锁定");
   game.send("open panel_warehouse");
   game.send("tap " + stores + "/#0");
+  EXPECT_EQ(game.text("panel_warehouse/equip_item/show_name"), kept);
   game.send("press 存入");
   EXPECT_EQ(game.text("panel_warehouse/Warehouse/Warehouse_quantity"), "1/60");
   game.send("open panel_bag");
@@ -120,7 +125,8 @@ TEST_F(BagPlay, RealLootIsWornComparedLockedSoldStoredAndStrengthenedAndStaysAft
   game.quit();
   EXPECT_EQ(saved(currency_unit::灵珠), pearls + proceeds + price - 100);
   EXPECT_THAT(saved_list("bag_value"), IsEmpty());
-  EXPECT_EQ(saved_list("house_value").size(), 1u);
+  ASSERT_EQ(saved_list("house_value").size(), 1u);
+  EXPECT_THAT(split(saved_list("house_value")[0], ' '), ElementsAre(kept, _, _, _, _, "1"));
   ASSERT_EQ(saved_list("equip_value").size(), 1u);
   EXPECT_THAT(split(saved_list("equip_value")[0], ' '), ElementsAre(worn, "1", _, _, _, "0"));
   game.enter();
