@@ -40,9 +40,8 @@ void offect_up_skill::make_row(const Node& row, skill_btn_list kind, int slots, 
     for (const SkillPtr& skill : owned) {
       if (skill->slot() != slot) continue;
       occupied = true;
-      const auto cell = Battle_Tool::Find_Prefabs("skill_cell").instantiate<skill_cell>(row);
+      const auto cell = add_skill_cell(row, skill);
       if (!cell) continue;
-      cell->Data(skill);
       on_click(cell->node(), [this, skill, kind] { On_Click(skill, kind); });
     }
     if (occupied) continue;

@@ -76,9 +76,8 @@ void panel_skill::Show_skill() {
       shown.empty() ? "" : fmt::format("下一页{} / {}", page_index + 1, pages_for(crt_skill_number)));
   const int last = std::min(crt_skill_number, page_index * per_page + per_page);
   for (int i = page_index * per_page; i < last; ++i) {
-    const auto cell = Battle_Tool::Find_Prefabs("skill_cell").instantiate<skill_cell>(list);
+    const auto cell = add_skill_cell(list, shown[i]);
     if (!cell) continue;
-    cell->Data(shown[i]);
     on_click(cell->node(), [this, cell] { Select_skill(cell); });
     if (!user_skill) Select_skill(cell);
   }
@@ -90,10 +89,11 @@ void panel_skill::Page_Change() {
   Show_skill();
 }
 
-void panel_skill::Select_skill(const Ref<skill_cell>& cell) {
-  if (user_skill && user_skill != cell) user_skill->Selected(false);
+void panel_skill::Select_skill(const Ref<skill_offect_item>& cell) {
+  if (user_skill != cell) select_skill_cell(user_skill, false);
   user_skill = cell;
-  cell->Selected(true);
+  select_skill_cell(cell, true);
+  show_skill_slot(cell);
   Open_Select_Btn();
   Show_info();
 }

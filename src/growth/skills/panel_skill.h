@@ -21,7 +21,7 @@ class panel_skill : public Panel_Base {
   void Select_Btn(const Ref<btn_item>& tab);
   void Show_skill();
   void Page_Change();
-  void Select_skill(const Ref<skill_cell>& cell);
+  void Select_skill(const Ref<skill_offect_item>& cell);
   void Open_Select_Btn();
   void Show_info();
   void Select_Offect_Btn(skill_Offect_btn_list action);
@@ -40,7 +40,7 @@ class panel_skill : public Panel_Base {
   skill_btn_list select_btn_type = skill_btn_list::战斗;
   int page_index = 0;
   int crt_skill_number = 0;
-  Ref<skill_cell> user_skill;
+  Ref<skill_offect_item> user_skill;
   int need_exp = 0;
   std::vector<Ref<btn_item>> tabs;
   OrderedMap<skill_Offect_btn_list, Ref<btn_item>> btn_item_dic;

@@ -1,32 +1,22 @@
 #include "growth/skills/skill_cell.h"
 
-#include "frame/ui/ui_manager.h"
+#include "rules/rules/prefabs.h"
 
 namespace yunxu {
-
-YUNXU_COMPONENT(skill_cell);
-
-Sprite skill_icon(const base_skill_vo& skill) {
-  return UI_Manager::GetEquipSprite(skill.skill_type == to_int(skill_btn_list::战斗) ? "skill/" : "icon/",
-                                    skill.skillname);
+Ref<skill_offect_item> add_skill_cell(const Node& parent, const SkillPtr& skill) {
+  const auto cell = Battle_Tool::Find_Prefabs("skill_offect_item").instantiate<skill_offect_item>(parent);
+  if (!cell) return cell;
+  cell->Data(skill);
+  show_skill_slot(cell);
+  return cell;
 }
 
-void skill_cell::Data(SkillPtr skill) {
-  data = std::move(skill);
-  if (!data) return;
-  show_icon();
-  Find<Text>("info").set_text(data->skillname);
+void select_skill_cell(const Ref<skill_offect_item>& cell, bool selected) {
+  if (cell) cell->node().set("selected", selected);
 }
 
-void skill_cell::Refresh() {
-  if (!data) return;
-  show_icon();
-  Find<Text>("info").set_text(fmt::format("{}Lv.{}", data->skillname, data->level()));
-}
-
-void skill_cell::show_icon() {
-  Find<Image>("icon").set_sprite(skill_icon(*data));
-  node().set("equipped", data->slot() != 0);
+void show_skill_slot(const Ref<skill_offect_item>& cell) {
+  if (cell) cell->node().set("equipped", cell->Data() && cell->Data()->slot() != 0);
 }
 
 }  // namespace yunxu

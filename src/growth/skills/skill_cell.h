@@ -1,27 +1,17 @@
 #pragma once
 
 #include "data/records/skill.h"
-#include "frame/ui/base_mono.h"
+#include "frame/widgets/skill_offect_item.h"
 
 namespace yunxu {
 
-/// A skill in a list: its icon and name. Its screen wires the tap.
-class skill_cell : public Base_Mono {
- public:
-  /// Shows the skill's icon and name.
-  void Data(SkillPtr skill);
-  const SkillPtr& Data() const { return data; }
-  /// Shows the icon and the name with the level.
-  void Refresh();
-  void Selected(bool selected) { node().set("selected", selected); }
+/// Places the skill's icon in a list or a loadout row, which gives it its size. Its screen wires the tap.
+Ref<skill_offect_item> add_skill_cell(const Node& parent, const SkillPtr& skill);
 
- private:
-  void show_icon();
+/// Marks the cell the selected one, or not.
+void select_skill_cell(const Ref<skill_offect_item>& cell, bool selected);
 
-  SkillPtr data;
-};
-
-/// A skill's icon: battle skills have their own pictures.
-Sprite skill_icon(const base_skill_vo& skill);
+/// Marks whether the cell's skill holds a slot.
+void show_skill_slot(const Ref<skill_offect_item>& cell);
 
 }  // namespace yunxu
