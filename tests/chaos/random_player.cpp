@@ -330,8 +330,11 @@ void RandomPlayer::save_and_reload() {
   const std::vector<int64_t> amounts = SumSave::crt_user_unit.Set();
   const std::string materials = SumSave::crt_bag_resources.GetData();
   const std::size_t bag = SumSave::crt_bag.size();
+  // The player may have logged in to another zone on the way: that character is the one to load again.
+  const std::string uid = SumSave::uid;
+  const int zone = SumSave::par;
   SumSave::clear_player();
-  ASSERT_TRUE(load()) << "the character did not load again";
+  ASSERT_TRUE(load(uid, zone)) << "the character did not load again";
   EXPECT_EQ(SumSave::crt_user_unit.Set(), amounts);
   EXPECT_EQ(SumSave::crt_bag_resources.GetData(), materials);
   EXPECT_EQ(SumSave::crt_bag.size(), bag);

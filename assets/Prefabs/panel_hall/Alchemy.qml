@@ -157,6 +157,7 @@ Panel {
                     anchors.fill: parent
 
                     Rectangle {
+                        objectName: "marker"
                         x: (parent.maximum > 0 ? parent.value / parent.maximum : 0) * (parent.width - width)
                         width: 6
                         height: parent.height
