@@ -213,8 +213,7 @@ TEST_F(SmallWorldPlay, APetHatchesGrowsGuardsAndBringsHomeItsGainsAcrossRestarts
   EXPECT_EQ(saved_count(db, "灵泉水") - water, gains.value_or("灵泉水", 0));
   EXPECT_EQ(db.sql("SELECT user_value FROM mo_user_pet_explore"), "");
   game.send("open panel_hero");
-  EXPECT_LT(parse<int>(beside(game, "panel_hero", "生命值")), away)
-      << "a pet at home lends what it lent away";
+  EXPECT_LT(parse<int>(beside(game, "panel_hero", "生命值")), away) << "a pet back home lends nothing";
   game.quit();
 
   game.enter("2030-01-02 09:00:00");
