@@ -185,6 +185,10 @@ TEST_F(Grants, APetIsRolledForItsLevel) {
   pattern.petName = "灵狐";
   pattern.level = 2;
   pattern.pet_explore = "灵草 1 1/2";
+  pattern.petEggsName = "灵狐蛋";
+  pattern.hatchingTime = 600;
+  pattern.hero_type = 2;
+  pattern.hero_talent = "灵巧";
   pattern.crate_value = "100 0 ";
   pattern.up_value = "10";
   pattern.up_base_value = "";
@@ -207,6 +211,11 @@ TEST_F(Grants, APetIsRolledForItsLevel) {
   EXPECT_EQ(pet.pet_state, "0");
   EXPECT_EQ(pet.pet_explore, "灵草 1 1/2");
   EXPECT_EQ(pet.startHatchingTime, rules_now);
+  // The same pet as it reads back from its stored text: nothing of the template but its name and expeditions.
+  EXPECT_EQ(pet.petEggsName, "");
+  EXPECT_EQ(pet.hatchingTime, 0);
+  EXPECT_EQ(pet.hero_type, 0);
+  EXPECT_EQ(pet.hero_talent, "");
   EXPECT_TRUE(is_queued(Mysql_Table_Name::mo_user_pet));
 }
 

@@ -31,7 +31,12 @@ void Obtain_Pet(const std::string& data, int lv) {
   const db_pet_vo* const* found = SumSave::db_pet_dic.find(data);
   if (!found) return log_error(fmt::format("没有宠物 {}", data));
   const db_pet_vo& pattern = **found;
-  auto pet = std::make_shared<db_pet_vo>(pattern);
+  // An owned pet carries only what its stored text keeps; the rest is looked up in its template.
+  auto pet = std::make_shared<db_pet_vo>();
+  pet->petName = pattern.petName;
+  pet->level = pattern.level;
+  pet->exp = pattern.exp;
+  pet->pet_explore = pattern.pet_explore;
   pet->startHatchingTime = SumSave::nowtime;
   pet->pet_state = PetState::idle;
   pet->quality = to_text(SumSave::crt_world ? SumSave::crt_world->World_Lv / quality_levels + 1 : 1);
