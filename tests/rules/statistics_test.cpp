@@ -6,6 +6,8 @@
 namespace yunxu {
 namespace {
 
+using testing::StartsWith;
+
 class Statistics : public RulesTest {
  protected:
   Statistics() {
@@ -90,6 +92,10 @@ TEST_F(Statistics, TheBoxShowsTheCountsAndTheChest) {
   EXPECT_EQ(Combat_statistics::Show_Info(),
             "战斗时长：00:00:00秒\n击杀总数：0个\n击杀精英：0个\n击杀Boss：0个\n经验收益：0\n灵珠收益：0\n"
             "历练收益：0\n装备收益：0个\n死亡次数：0次\n<color=red>至尊宝箱: 1 / 500(20)</color>");
+
+  // An idle fight runs for days: the clock keeps counting hours and never turns to days.
+  Combat_statistics::time = 90061;
+  EXPECT_THAT(Combat_statistics::Show_Info(), StartsWith("战斗时长：25:01:01秒\n"));
 }
 
 }  // namespace
