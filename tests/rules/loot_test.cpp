@@ -107,8 +107,15 @@ TEST_F(Loot, NewEquipmentHasOneAffixForEachStepOfItsQuality) {
     const ScriptedDraws draws{50000};
     EXPECT_EQ(tool_Categoryt::crate_equip("木剑", 0, nullptr)->User_value, "木剑 0 0 0");
   }
-  const ScriptedDraws draws{23391, 2, 25, 14, 3};
-  EXPECT_EQ(tool_Categoryt::crate_equip("木剑", -1, nullptr)->User_value, "木剑 0 2 2,14 25,3 0");
+  {
+    const ScriptedDraws draws{23391, 2, 25, 14, 3};
+    EXPECT_EQ(tool_Categoryt::crate_equip("木剑", -1, nullptr)->User_value, "木剑 0 2 2,14 25,3 0");
+  }
+  // A level at the end of the range holds its values there instead of wrapping into negatives.
+  item("天剑", "武器", 10, std::numeric_limits<int>::max());
+  const ScriptedDraws draws{0, 8, 2'147'483'647, 9, 1'073'741'000};
+  EXPECT_EQ(tool_Categoryt::crate_equip("天剑", 2, nullptr)->User_value,
+            "天剑 0 2 8,9 2147483647,2147483647 0");
 }
 
 // Draws of one pass: the line, its chance, and for equipment its quality and affixes.

@@ -21,20 +21,21 @@ Bag_Base_VO::Affix draw_affix(int step, int need_lv) {
   constexpr int tenfold = 10;
   if (step == 1) {
     const int id = between(1, 8);
-    const int value = Random::range(saturating_add(need_lv, 5), saturating_add(need_lv, need_lv) + 10);
-    return {id, id == 7 || id == 8 ? value * tenfold : value};
+    const int value =
+        Random::range(saturating_add(need_lv, 5), saturating_add(saturating_add(need_lv, need_lv), 10));
+    return {id, id == 7 || id == 8 ? saturating_mul(value, tenfold) : value};
   }
   if (step <= 3) {
     const int id = between(8, 14);
-    const int value = Random::range(3, need_lv / 2 + 6);
-    return {id, id == 8 || id == 9 ? value * tenfold : value};
+    const int value = Random::range(3, saturating_add(need_lv / 2, 6));
+    return {id, id == 8 || id == 9 ? saturating_mul(value, tenfold) : value};
   }
   if (step <= 6) {
     const int id = between(19, 29);
     return {id, between(3, 5)};
   }
   const int id = between(30, 34);
-  return {id, Random::range(3, need_lv / 2 + 6)};
+  return {id, Random::range(3, saturating_add(need_lv / 2, 6))};
 }
 
 /// The template copied from the item table's last row of that name; an empty record without one.
