@@ -21,6 +21,7 @@ bool harvest(Plot& plot) {
   plot = {Plot::nothing, SumSave::latest_time()};
   const int amount = plant->DoubleTheAcquisition();
   Battle_Tool::grant_item(plant->HarvestMaterials, amount);
+  // The toast tells what was reaped, doubled or tripled by chance, not the plant's base yield.
   Game_Omphalos::Alert_Show(fmt::format("自动收获 {} * {}", plant->HarvestMaterials, amount));
   return true;
 }
