@@ -38,6 +38,53 @@ TEST(Notifications, ArriveDepthFirstInOrderOfRegistration) {
   EXPECT_FALSE(facade.RetrieveMediator("a"));
 }
 
+/// Counts what it hears, and keeps the proxy "p" as it was when the counter was made.
+struct Counter : VeloraMVC::Mediator {
+  explicit Counter(std::string name) : Mediator(std::move(name)), proxy(AppFacade::I().RetrieveProxy("p")) {}
+  Texts ListNotificationInterests() const override { return {"ping"}; }
+  void HandleNotification(std::string_view, const std::any&) override { ++heard; }
+
+  std::shared_ptr<VeloraMVC::IProxy> proxy;
+  int heard = 0;
+};
+
+struct Lone : Singleton<Lone> {
+  void Initialize() override { ++made; }
+  static inline int made = 0;
+};
+
+TEST(Notifications, RegistriesReplaceByNameButSubscriptionsCountEveryRegistration) {
+  auto& facade = AppFacade::I();
+  EXPECT_FALSE(facade.RetrieveProxy("p"));
+  const auto first = std::make_shared<VeloraMVC::Proxy>("p");
+  facade.RegisterProxy(first);
+  const auto twice = std::make_shared<Counter>("counter");
+  facade.RegisterMediator(twice);
+  facade.RegisterMediator(twice);
+  facade.RegisterProxy(std::make_shared<VeloraMVC::Proxy>("p"));
+  const auto replacing = std::make_shared<Counter>("counter");
+  facade.RegisterMediator(replacing);
+
+  EXPECT_NE(facade.RetrieveProxy("p"), first);
+  EXPECT_EQ(twice->proxy, first);
+  EXPECT_EQ(facade.RetrieveMediator("counter"), replacing);
+  facade.SendNotification("ping");
+  EXPECT_EQ(twice->heard, 2);
+  EXPECT_EQ(replacing->heard, 1);
+
+  // Each removal takes one subscription away; the mediator that a name no longer leads to stays subscribed.
+  VeloraMVC::NotificationCenter::I().RemoveObserver("ping", twice);
+  facade.SendNotification("ping");
+  EXPECT_EQ(twice->heard, 3);
+  VeloraMVC::NotificationCenter::I().RemoveObserver(twice);
+  facade.RemoveMediator("counter");
+  facade.SendNotification("ping");
+  EXPECT_EQ(twice->heard + replacing->heard, 5);
+
+  EXPECT_EQ(&Lone::I(), &Lone::Instance());
+  EXPECT_EQ(Lone::made, 1);
+}
+
 struct Shared : MonoSingleton<Shared> {
   void Initialize() override { ++initialised; }
   int initialised = 0;
