@@ -136,8 +136,18 @@ TEST_F(RewardsPlay, EachSignInStartsTheDaysCountersOverWhileTheGameRunsAndAfterA
   EXPECT_THAT(game.send("confirm").toasts, ElementsAre("领取成功"));
   EXPECT_THAT(game.send("tap signIn/Scroll View/Viewport/Content/#2").toasts, ElementsAre("已领取奖励"));
   EXPECT_THAT(game.send("tap signIn/Scroll View/Viewport/Content/#3").toasts, ElementsAre("未满足领取条件"));
+  // Three days signed in pay the first accumulated tier, the newcomer's pack, and not the second.
+  game.send("press 累积签到奖励");
+  EXPECT_EQ(game.text("Panel_Accumulatedrewards/bg/base_info"), "累积签到天数 3");
+  game.send(fmt::format("tap {}/#0/bg/reward", tiers));
+  EXPECT_THAT(game.text("Alert_Icon"), AllOf(HasSubstr("300"), HasSubstr("100")));
+  game.send("tap Alert_Icon/close_button");
+  EXPECT_FALSE(game.sees(fmt::format("{}/#0/bg/reward", tiers)));
+  EXPECT_THAT(game.send(fmt::format("tap {}/#1/bg/reward", tiers)).toasts, ElementsAre("未满足领取条件"));
   let_save(game);
   EXPECT_EQ(db.sql("SELECT number FROM mo_user_signin"), "3");
+  // Two glory points for each of the two sign-ins played, and the pack's hundred.
+  EXPECT_EQ(db.sql("SELECT sum_recharge, accumulated_rewards FROM mo_user_rewards_state"), "104\t2,1");
 }
 
 TEST_F(RewardsPlay, EveryShopTabSellsForItsCurrencyUpToItsQuotaAndTheCountsStayAfterARestart) {
