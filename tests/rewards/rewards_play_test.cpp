@@ -211,6 +211,10 @@ TEST_F(RewardsPlay, MailAsAnOperatorSendsItPaysEveryAttachmentOnceAndUnlocksTheP
   enter_with("UPDATE mo_user_pass SET pass_exp = 9, day_state_value = '120|1|10|10|1|1';");
   const std::string hero = game.text("monitor_info/base_info/role_name");
   // The operator's statements, as typed at the server.
+  const std::string to_hero = fmt::format(
+      " FROM mo_user_hero WHERE hero_name = '{}' AND uid IN (SELECT uid FROM mo_user_tap WHERE par = 1 UNION "
+      "SELECT uid FROM mo_user_iphone WHERE par = 1);",
+      hero);
   db.sql(
       "INSERT INTO server_mail (mail_time, mail_par, uid, user_value, `dec`, moeny)"
       " VALUES ('2030-01-01 12:00:00', -1, '-1', '1 魔丸 200,1 历练 50,2 命运金币 5', "
@@ -218,14 +222,11 @@ TEST_F(RewardsPlay, MailAsAnOperatorSendsItPaysEveryAttachmentOnceAndUnlocksTheP
       "INSERT INTO server_mail (mail_time, mail_par, uid, user_value, `dec`, moeny)"
       " SELECT '2030-01-01 12:00:00', 1, uid,"
       " '1 灵珠 5000,1 离线积分 30,1 试炼积分 40,1 灵气 60,2 宠物口粮 3,3 1 1,4 符修 1,5 月卡 1,6 至尊卡 1',"
-      " '<b>感谢</b>道友支持，<color=red>月卡</color>已送达。', 300"
-      " FROM mo_user_hero WHERE hero_name = '" +
-      hero +
-      "';"
+      " '<b>感谢</b>道友支持，<color=red>月卡</color>已送达。', 300" +
+      to_hero +
       "INSERT INTO server_mail (mail_time, mail_par, uid, user_value, `dec`, moeny)"
-      " SELECT '2030-01-01 12:00:00', 1, uid, '', '两封同一秒的信，这封没有附件。', 0"
-      " FROM mo_user_hero WHERE hero_name = '" +
-      hero + "';");
+      " SELECT '2030-01-01 12:00:00', 1, uid, '', '两封同一秒的信，这封没有附件。', 0" +
+      to_hero);
   game.send("open offect_emial");
   EXPECT_EQ(
       game.text(mails),
