@@ -43,7 +43,6 @@ class Achievements : public DataTest {
 TEST_F(Achievements, GroupsOpenOneAtATimeWithTheirRowsRefreshed) {
   open();
   EXPECT_EQ(text(book), "成长成就\n特殊成就");
-  send("shot /tmp/rw/achievements_empty.png");
   tap(growth);
   EXPECT_EQ(row(level), "初窥门径 (1/10)") << "the book counts the hero's level";
   EXPECT_EQ(row(online), "初窥门径 (0/60)");
@@ -93,7 +92,6 @@ TEST_F(Achievements, AStageIsClaimedOnceFromItsThresholdAndTheCardListsWhatItGav
   tap(kills);
   EXPECT_EQ(text(card),
             "击杀怪物\n成长成就 击杀怪物\n(已领取)获得 物理攻击+10\nLv2.成就阶段 100/1000\n关闭\n领取");
-  send("shot /tmp/rw/achievements_full.png");
   send("tap panel_achievement/show_offect/btn_list/close_card");
   EXPECT_FALSE(sees(card));
 

@@ -56,7 +56,6 @@ class Fate : public DataTest {
 TEST_F(Fate, AnIssueIsDrawnEmptyWithinEachStockAndItsMilestonesFollow) {
   open();
   EXPECT_EQ(text(prizes), "1\n0/3\n1000\n0/2\n1\n0/1") << "items, then currencies, then heroes";
-  send("shot /tmp/rw/fate_full.png");
   EXPECT_THAT(draw(true).toasts, ElementsAre("该期数奖励不足"));
   EXPECT_EQ(coins(), 20) << "nothing is paid for a draw that is refused";
 
@@ -83,7 +82,6 @@ TEST_F(Fate, AnIssueIsDrawnEmptyWithinEachStockAndItsMilestonesFollow) {
   send("tap panel_fatePalace/Lottery_attribute");
   EXPECT_EQ(text("panel_fatePalace/LotteryAttribute/Attribute"),
             "当前已开启:6次\n命运开启次数2次:物理攻击 + 10\n命运开启次数6次:生命值 + 100\n");
-  send("shot /tmp/rw/fate_milestones.png");
   send("tap panel_fatePalace/LotteryAttribute/CloseAttribute");
   EXPECT_EQ(ArrayHelper::SafeGet(SumSave::crt_MaxHero.bufflist, 6), ArrayHelper::SafeGet(bonuses, 6) + 10);
   EXPECT_EQ(ArrayHelper::SafeGet(SumSave::crt_MaxHero.bufflist, 0), ArrayHelper::SafeGet(bonuses, 0) + 100);
@@ -110,7 +108,6 @@ TEST_F(Fate, TenDrawsCountOnlyAgainstTheirIssueAndNeverTheWeightlessPrize) {
   EXPECT_EQ(won(),
             "灵物碎片 2,灵物碎片 2,灵物碎片 2,灵物碎片 2,灵物碎片 2,灵物碎片 2,灵物碎片 2,灵物碎片 2,"
             "灵物碎片 2,灵物碎片 2");
-  send("shot /tmp/rw/fate_ten.png");
   send("tap Alert_Icon/close_button");
   EXPECT_EQ(coins(), 10);
   EXPECT_EQ(SumSave::crt_bag_resources.count("灵物碎片"), 20);
@@ -175,7 +172,6 @@ TEST_F(Fate, AnIssueWithoutPrizesShowsSoAndDrawsNothing) {
   EXPECT_TRUE(load());
   open();
   EXPECT_THAT(text("panel_fatePalace"), HasSubstr("本期暂无奖励"));
-  send("shot /tmp/rw/fate_empty.png");
   EXPECT_THAT(draw().toasts, ElementsAre("该期数奖励不足"));
   send("tap panel_fatePalace/Lottery_attribute");
   EXPECT_THAT(text("panel_fatePalace/LotteryAttribute/Attribute"), HasSubstr("当前已开启:0次"));
@@ -191,7 +187,6 @@ TEST_F(ShippedFate, EveryPrizeOfAnIssueHasACellInKindOrder) {
   const Node cells = Node::named("panel_fatePalace").find("fale_items/Viewport/Content");
   ASSERT_EQ(cells.child_count(), count_of(SumSave::db_fate_list.front().fate_value_list));
   EXPECT_THAT(text(prizes), HasSubstr("100万\n0/10"));
-  send("shot /tmp/rw/fate_shipped.png");
 }
 
 }  // namespace

@@ -88,7 +88,6 @@ TEST_F(Mail, EveryAttachmentIsPaidOnceAcrossRestartsAndStepsOfDays) {
                                    "玩家邮件 2030-01-01 09:00:00"));
   // The first mail is chosen when the window opens.
   EXPECT_THAT(text("offect_emial/offect/show_offect"), HasSubstr("道友初临云墟"));
-  send("shot /tmp/rw/mail_full.png");
 
   const int64_t pearls = held(currency_unit::灵珠);
   const int coins = SumSave::crt_bag_resources.count("命运金币");
@@ -130,7 +129,6 @@ TEST_F(Mail, EveryAttachmentIsPaidOnceAcrossRestartsAndStepsOfDays) {
           uid));
   EXPECT_EQ(db.sql("SELECT user_value FROM user_emial"), to_all);
   EXPECT_THAT(mails(), ElementsAre("系统邮件 2030-01-01 08:00:00", "系统邮件 2030-01-01 09:00:00 已领取"));
-  send("shot /tmp/rw/mail_received.png");
   EXPECT_THAT(receive(1).toasts, ElementsAre("当前邮件已领取"));
   EXPECT_EQ(SumSave::crt_accumulatedrewards.sum_recharge, 300);
   EXPECT_EQ(held(currency_unit::灵珠), pearls + 500);
@@ -242,7 +240,6 @@ TEST_F(Mail, AnEmptyBoxSaysSoAndReceivesNothing) {
   open();
   EXPECT_THAT(mails(), IsEmpty());
   EXPECT_THAT(text("offect_emial"), HasSubstr("暂无邮件"));
-  send("shot /tmp/rw/mail_empty.png");
   EXPECT_THAT(send("tap offect_emial/offect/show_offect/receive").toasts, ElementsAre("当前暂无可领取邮件"));
   EXPECT_THAT(text("offect_emial"), Not(HasSubstr("系统邮件")));
 }

@@ -145,6 +145,8 @@ TEST_F(SignIn, AGloryLevelAddsWholeHundredsOfItsSignInIncomeToAPearlCell) {
   }
   levels.front().signInIncome = 150;
   EXPECT_EQ(signin::cell_line(cell), "灵珠*50万<color=red>\n（荣耀加成：+50万)</color>");
+  levels.front().signInIncome = 50;
+  EXPECT_EQ(signin::cell_line(cell), "灵珠*50万<color=red>\n（荣耀加成：+0)</color>") << "a bonus of nothing";
   // Without a row of the player's level there is no bonus.
   SumSave::crt_accumulatedrewards.sum_recharge = 0;
   EXPECT_EQ(signin::cell_reward(cell), "灵珠*500000*3");

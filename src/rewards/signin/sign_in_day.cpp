@@ -79,7 +79,9 @@ std::string cell_line(const db_signin_vo& cell) {
   if (!read->bonus) return fmt::format("{}*{}", read->reward.name, read->reward.count);
   return fmt::format(
       "灵珠*{}{}", FormatNumberToChineseUnit(read->reward.count),
-      Show_Color::Red(fmt::format("\n（荣耀加成：+{})", FormatNumberToChineseUnit(*read->bonus))));
+      // The number text of nothing is empty: a level without a bonus reads "+0".
+      Show_Color::Red(fmt::format("\n（荣耀加成：+{})",
+                                  *read->bonus == 0 ? "0" : FormatNumberToChineseUnit(*read->bonus))));
 }
 
 }  // namespace yunxu::signin
