@@ -5,6 +5,7 @@
 //
 // The short run, a few clients, is part of ./check. The long one, thirty-two clients:
 //   build/debug/bin/yunxu_tests --gtest_filter='LongCrowdedZone.*' --gtest_also_run_disabled_tests
+#include <barrier>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,11 +61,13 @@ class CrowdedZone : public PlayTest {
     for (std::thread& thread : threads) thread.join();
   }
 
-  /// Hits the boss once. A boss found fallen is raised again when the window opens again, and the hit goes
-  /// to the next one.
-  static int64_t hit_boss(Client& client) {
+  /// Hits the boss once, when `ready` returns. A boss found fallen is raised again when the window opens
+  /// again, and the hit goes to the next one.
+  static int64_t hit_boss(
+      Client& client, const std::function<void()>& ready = [] {}) {
     for (int tries = 0; tries < 2; ++tries) {
       client.send("open world_Boss");
+      if (tries == 0) ready();
       const Answer hit = client.send("tap world_Boss/up_map");
       if (std::ranges::count(hit.toasts, fallen) == 1) continue;
       const auto boxes = client.send("confirm").boxes;
@@ -104,14 +107,31 @@ class CrowdedZone : public PlayTest {
     const int64_t life = first_hit * count / 2;
     db.sql(fmt::format("UPDATE db_world_boss SET maxhp = '{}' WHERE par = 1", life));
 
+    // The logins, with their entries in the power ranking, and the first hits on the boss each come at once.
+    std::barrier at_login(count), at_boss(count);
     together([&](int i, Client& client) {
       Played& mine = played[static_cast<std::size_t>(i)];
-      client.enter(next_day, i + 1);
-      // The day's counts start over with the day's sign-in.
-      client.send("open signIn");
-      client.send("tap signIn/btn_signln");
-      client.send("confirm");
-      mine.hits.push_back(hit_boss(client));
+      std::vector<std::barrier<>*> ahead{&at_login, &at_boss};
+      const auto meet = [&] {
+        ahead.front()->arrive_and_wait();
+        ahead.erase(ahead.begin());
+      };
+      try {
+        client.start(next_day, i + 1);
+        client.send("wait 0.1");
+        meet();
+        client.send("login");
+        client.send("confirm");
+        // The day's counts start over with the day's sign-in.
+        client.send("open signIn");
+        client.send("tap signIn/btn_signln");
+        client.send("confirm");
+        mine.hits.push_back(hit_boss(client, meet));
+      } catch (...) {
+        // A client that has failed holds up none of the others.
+        for (std::barrier<>* meeting : ahead) meeting->arrive_and_drop();
+        throw;
+      }
       client.send("open Trial_Tower");
       client.send("press 挑战");
       for (int round = 0; round < tower_rounds; ++round) {
