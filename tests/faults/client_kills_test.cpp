@@ -6,6 +6,7 @@
 // The short run is part of ./check. The long one, two hundred kills:
 //   build/debug/bin/yunxu_tests --gtest_filter='LongClientKills.*' --gtest_also_run_disabled_tests
 // KILLS_SEED chooses another run.
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -24,8 +25,9 @@ constexpr const char* ware = "凡铁剑";
 constexpr int wares_per_round = 25;
 constexpr int mails_per_round = 25;
 constexpr int64_t rich_pearls = 1'000'000'000;
+constexpr double frames_per_second = 60;
 /// A batch is written every five seconds of play; one frame more covers the tick that sends it.
-constexpr double batch_seconds = 5 + 1.0 / 60;
+constexpr double batch_seconds = 5 + 1 / frames_per_second;
 /// Game time that one command takes at most, beyond its waiting: `open` taps its way with a pause.
 constexpr double most_command_seconds = 0.3;
 /// The longest wait between deals, in game seconds, and the longest a round plays before the kill, in
@@ -47,8 +49,7 @@ struct Counts {
   bool operator==(const Counts&) const = default;
 };
 
-/// One deal that the game answered, with the game time before it began and after it ended, as far as the
-/// commands tell.
+/// One deal that the game answered, and the latest game time at which it can have ended.
 struct Done {
   Deal deal;
   double ended;
@@ -118,9 +119,15 @@ class ClientKills : public PlayTest {
     const auto run = [&](const std::string& command) {
       cut_at = clock_low;
       Answer answer = game.send(command);
-      const double waited = command.starts_with("wait ") ? parse<double>(command.substr(5)) : 1.0 / 60;
+      // A wait steps whole frames; a tap steps one or two, and `open` a few more.
+      const bool waits = command.starts_with("wait ");
+      const double waited =
+          waits ? std::floor(parse<double>(command.substr(5)) * frames_per_second + 0.5) / frames_per_second
+                : 0;
       clock_low += waited;
-      clock_high += waited + (command.starts_with("open ") ? most_command_seconds : 0);
+      clock_high += waited + (waits                          ? 0
+                              : command.starts_with("open ") ? most_command_seconds
+                                                             : 2 / frames_per_second);
       return answer;
     };
     const auto told = [](const Answer& answer, const std::string& toast) {
