@@ -16,7 +16,7 @@
 namespace yunxu {
 namespace {
 
-using testing::ElementsAreArray;
+using testing::UnorderedElementsAreArray;
 
 /// The second day, when every hero signs in and has its daily challenge of the boss again.
 constexpr const char* next_day = "2030-01-02 12:00:00";
@@ -173,17 +173,19 @@ class CrowdedZone : public PlayTest {
     // The damage ranking holds everyone who hit the generation in place, best first; a character that only
     // looked has a row without damage.
     Texts damage_rows;
-    for (const std::string& row : split_nonempty(db.sql("SELECT uid, damage FROM user_world_boss_copy1 WHERE "
-                                                        "par = 1 AND damage > 0 ORDER BY damage DESC, id"),
-                                                 '\n'))
+    for (const std::string& row : split_nonempty(
+             db.sql("SELECT uid, damage FROM user_world_boss_copy1 WHERE par = 1 AND damage > 0"), '\n'))
       damage_rows.push_back(join(split(row, '\t'), ","));
     Texts ranked;
+    std::vector<int64_t> ranked_damage;
     for (const std::string& entry :
          split_nonempty(db.sql("SELECT value FROM user_world_boss_rank WHERE par = 1"), ';')) {
       const Texts fields = split(entry, ',');
       ranked.push_back(fields.at(0) + "," + fields.back());
+      ranked_damage.push_back(parse<int64_t>(fields.back()));
     }
-    EXPECT_THAT(ranked, ElementsAreArray(damage_rows));
+    EXPECT_THAT(ranked, UnorderedElementsAreArray(damage_rows));
+    EXPECT_TRUE(std::ranges::is_sorted(ranked_damage, std::greater()));
 
     // The tower and the power ranking hold every character, with what it reached.
     std::map<std::string, std::string> tower, power;

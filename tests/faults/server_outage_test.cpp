@@ -20,7 +20,6 @@ class ServerOutage : public PlayTest {
  protected:
   ServerOutage() {
     enter_with("UPDATE mo_user SET value = '1000000000,0,0,0,0,0'");
-    uid = db.sql("SELECT uid FROM mo_user");
     game.send("open panel_map");
     game.send("press 青石村外");
     game.send("press 进入地图");
@@ -30,26 +29,25 @@ class ServerOutage : public PlayTest {
 
   /// The kills that the battle's statistics count.
   int kills() {
+    constexpr std::string_view label = "击杀总数：";
     for (const std::string& text : game.send("texts").texts) {
-      if (const auto at = text.find("击杀总数："); at != std::string::npos)
-        return parse<int>(text.substr(at + std::string_view("击杀总数：").size(),
-                                      text.find("个", at) - at - std::string_view("击杀总数：").size()));
+      if (const auto at = text.find(label); at != std::string::npos)
+        return parse<int>(text.substr(at + label.size(), text.find("个", at) - at - label.size()));
     }
     throw std::runtime_error("no battle statistics are shown");
   }
 
   /// The saved level and experience, and the goods.
-  std::tuple<int, int64_t, std::string> saved() {
+  std::tuple<int, int64_t, int> saved() {
     const Texts hero = split(db.sql("SELECT hero_lv, hero_exp FROM mo_user_hero"), '\t');
-    std::string bought = "0";
+    int bought = 0;
     for (const std::string& material :
          split_nonempty(db.sql("SELECT material_value FROM mo_user_value"), ',')) {
-      if (material.starts_with(std::string(goods) + " ")) bought = material.substr(material.find(' ') + 1);
+      if (material.starts_with(std::string(goods) + " "))
+        bought = parse<int>(material.substr(material.find(' ') + 1));
     }
     return {parse<int>(hero.at(0)), parse<int64_t>(hero.at(1)), bought};
   }
-
-  std::string uid;
 };
 
 TEST_F(ServerOutage, TheGamePlaysOnWithOneNoticeAndSavesWhatWasPlayedOnceTheServerIsBack) {
@@ -57,7 +55,6 @@ TEST_F(ServerOutage, TheGamePlaysOnWithOneNoticeAndSavesWhatWasPlayedOnceTheServ
       {"killed", {[&] { db.signal(SIGKILL); }, [&] { db.start(); }}},
       {"frozen", {[&] { db.signal(SIGSTOP); }, [&] { db.signal(SIGCONT); }}},
   };
-  int bought = 0;
   for (const auto& [name, outage] : outages) {
     SCOPED_TRACE(name);
     game.send("wait 6");
@@ -80,7 +77,6 @@ TEST_F(ServerOutage, TheGamePlaysOnWithOneNoticeAndSavesWhatWasPlayedOnceTheServ
     play("tap offect_list/close_button");
     play("press 返回战斗");
     play("wait 20");
-    bought += purchases;
     EXPECT_GT(kills(), kills_before) << "the battle stopped";
     EXPECT_EQ(std::ranges::count(toasts, outage_notice), 1) << join(toasts, "\n");
     EXPECT_THAT(toasts, Each(AnyOf(outage_notice, fmt::format("购买{} * 1 成功", goods))));
@@ -89,7 +85,7 @@ TEST_F(ServerOutage, TheGamePlaysOnWithOneNoticeAndSavesWhatWasPlayedOnceTheServ
     play("wait 6");
     EXPECT_THAT(game.send("wait 6").toasts, testing::IsEmpty());
     const auto [level_after, experience_after, goods_after] = saved();
-    EXPECT_EQ(goods_after, to_text(bought));
+    EXPECT_EQ(goods_after, goods_before + purchases);
     EXPECT_GT(std::pair(level_after, experience_after), std::pair(level, experience))
         << "what the battle earned in the outage was not saved";
   }
