@@ -9,6 +9,7 @@ namespace yunxu {
 
 void Client::start(const std::string& now, int seed) {
   if (pid_ != 0) quit();
+  killed_ = false;
   std::signal(SIGPIPE, SIG_IGN);
   const std::string drive = program("yunxu_drive");
   const std::string seed_text = to_text(seed);
@@ -51,9 +52,20 @@ void Client::quit() {
 }
 
 void Client::kill() {
+  if (killer_.joinable()) killer_.join();
   if (pid_ <= 0) return;
   ::kill(pid_, SIGKILL);
   reap();
+}
+
+void Client::kill_after(std::chrono::microseconds delay) {
+  if (killer_.joinable()) killer_.join();
+  // The process stays unreaped until the thread has ended, so its id cannot pass to another.
+  killer_ = std::thread([this, pid = pid_, delay] {
+    std::this_thread::sleep_for(delay);
+    killed_ = true;
+    ::kill(pid, SIGKILL);
+  });
 }
 
 int Client::reap() {

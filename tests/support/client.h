@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "support/player.h"
 #include "support/test_database.h"
@@ -22,6 +25,11 @@ class Client : public Player {
   void quit();
   /// Ends the process with SIGKILL.
   void kill();
+  /// Ends the process with SIGKILL that long from now, whatever it is doing then. Commands sent after that
+  /// throw; `kill()` then waits for the end.
+  void kill_after(std::chrono::microseconds delay);
+  /// Whether a `kill_after` has struck since the last start.
+  bool killed() const { return killed_; }
 
   Answer attempt(const std::string& command) override;
   /// The folder of the device's preferences, where a settings.conf is read too.
@@ -34,6 +42,8 @@ class Client : public Player {
   const TestDatabase& database_;
   TempFolder home_;
   int pid_ = 0;
+  std::thread killer_;
+  std::atomic<bool> killed_ = false;
   FILE* commands_ = nullptr;
   FILE* answers_ = nullptr;
 };
