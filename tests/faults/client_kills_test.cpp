@@ -68,6 +68,9 @@ class ClientKills : public PlayTest {
         db.sql(fmt::format("SELECT ItemPrice FROM db_store WHERE StoreType = 1 AND ItemName = '{}'", goods)));
     proceeds = parse<int64_t>(db.sql(fmt::format("SELECT price FROM db_stditems WHERE Name = '{}'", ware)));
     db.sql(fmt::format("UPDATE mo_user SET value = '{},0,0,0,0,0'", rich_pearls));
+    // The hero sets out for a map at login, and its kills would move the purse too: with no map to fight on,
+    // only the deals move it.
+    db.sql("DELETE FROM db_map");
   }
 
   /// Fills the bag and the mailbox up again, while no client runs.
