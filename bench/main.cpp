@@ -414,7 +414,8 @@ void battle(const Options& options) {
     if (frame % (look_every_s * frames_per_second) == 0) {
       // A player's boxes are confirmed, and the errors logged are told.
       run(driver, "confirm");
-      say(fmt::format("hour {:.1f}: {:.0f} MB", double(frame) / hour, resident_mb()));
+      say(fmt::format("hour {:.1f}: {:.1f} MB resident ({:.1f} MB of files), {:.1f} MB allocated",
+                      double(frame) / hour, resident_mb(), resident_mb("RssFile:"), allocated_mb()));
     }
     if (frame == hour) first_hour_mb = resident_mb();
   }

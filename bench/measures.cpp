@@ -1,6 +1,7 @@
 #include "measures.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -21,13 +22,15 @@ double now_ms() {
       .count();
 }
 
-double resident_mb() {
+double resident_mb(std::string_view name) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    if (line.starts_with(name)) return std::stod(line.substr(name.size())) / 1024;
   }
   return 0;
 }
+
+double allocated_mb() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
 
 double cpu_ms() {
   rusage usage{};

@@ -3,14 +3,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace yunxu::bench {
 
 /// Milliseconds on a steady clock.
 double now_ms();
-/// The resident memory of this process, in MB.
-double resident_mb();
+/// The resident memory of this process, in MB: all of it, or the line of /proc/self/status that is named.
+double resident_mb(std::string_view line = "VmRSS:");
+/// What the program has allocated and not freed, in MB.
+double allocated_mb();
 /// The processor time of this process so far, user and system, in milliseconds.
 double cpu_ms();
 
