@@ -56,7 +56,7 @@ constexpr const char* battle_map = "千悲窟";
 /// Reopenings of each window; the slowest window is the one whose median is highest.
 constexpr int reopenings = 5;
 constexpr double cpu_warm_up_s = 5;
-constexpr double cpu_sample_s = 20;
+constexpr double cpu_sample_s = 60;
 /// The time that the window takes to settle after it is minimised.
 constexpr double minimise_settle_s = 3;
 /// Write batches timed against the same statements sent bare.
@@ -423,6 +423,8 @@ void battle(const Options& options) {
   say(fmt::format("{} kills; the hero is at level {}", Combat_statistics::maxnumber,
                   SumSave::crt_hero.hero_Lv));
   if (const char* shot = std::getenv("BENCH_SHOT")) run(driver, fmt::format("shot {}.battle.png", shot));
+  say(fmt::format("{} frames: half within {:.3f} ms, 99.9 % within {:.3f} ms, all within {:.3f} ms",
+                  times.count(), times.percentile(0.5), times.percentile(0.999), times.percentile(1)));
   report("frame_p99_ms", times.percentile(0.99));
   report("sim_speed", static_cast<double>(frames) / frames_per_second / wall_s);
   if (first_hour_mb > 0) report("rss_growth_pct", (resident_mb() - first_hour_mb) / first_hour_mb * 100);
