@@ -23,7 +23,8 @@ class Driver {
     std::optional<DateTime> now;
     /// False leaves the scene with nothing but its hub, boxes and toasts.
     bool opens_login = true;
-    /// False plays in a real window, which is drawn only when the player's hands or eyes need it.
+    /// False plays in a real window: drawn when a command taps or looks, and in every frame once the game
+    /// runs in real time.
     bool headless = true;
   };
 
