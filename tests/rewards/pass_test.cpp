@@ -126,6 +126,22 @@ TEST_F(Pass, ALevelsRewardIsClaimedOnceItsLevelIsReached) {
   EXPECT_EQ(saved_claims(), "0,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
 }
 
+TEST_F(Pass, AWindowShownAgainDrawsItsRowsAsThePassStandsNow) {
+  const Node content = window->node().find("bg_main/Scroll View/Viewport/Content");
+  EXPECT_FALSE(content.child(1).flag("claimable"));
+  // While the window is away, the pass gains a level and the first reward is claimed by another way.
+  window->Hide();
+  step();
+  pass().data_lv = 1;
+  pass().dic_user_values[pass::normal_track].at(0) = 1;
+  open();
+  EXPECT_EQ(content.child_count(), 30);
+  EXPECT_FALSE(content.child(0).flag("claimable"));
+  EXPECT_TRUE(content.child(1).flag("claimable"));
+  EXPECT_THAT(send(cell(0, false)).toasts, IsEmpty()) << "the claimed cell is dimmed";
+  EXPECT_THAT(send(cell(1, false)).toasts, ElementsAre("领取成功"));
+}
+
 TEST_F(UpgradedPass, BothTracksAreClaimedEachWithItsOwnFlag) {
   const int64_t pearls = SumSave::crt_user_unit.amount(currency_unit::灵珠);
   EXPECT_THAT(send(cell(0, true)).toasts, ElementsAre("领取成功"));

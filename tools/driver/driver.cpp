@@ -38,7 +38,7 @@ Driver::Driver(const Options& options) {
   if (options.seed) Random::seed(*options.seed);
   Clock::follow_frames_from(options.now.value_or(Clock::now()));
 
-  game_.emplace(Engine::Options{.data_folder = options.home, .headless = true});
+  game_.emplace(Engine::Options{.data_folder = options.home, .headless = options.headless});
   // Only from here on: what keeps the game from starting at all belongs on standard error.
   set_log_sink([this](LogLevel level, std::string_view line) {
     if (level == LogLevel::error) log_.emplace_back(std::string(line));

@@ -23,6 +23,9 @@ class Driver {
     std::optional<DateTime> now;
     /// False leaves the scene with nothing but its hub, boxes and toasts.
     bool opens_login = true;
+    /// False plays in a real window: drawn when a command taps or looks, and in every frame once the game
+    /// runs in real time.
+    bool headless = true;
   };
 
   explicit Driver(const Options& options);
@@ -32,7 +35,10 @@ class Driver {
   Json answer(const std::string& line);
   bool has_quit() const { return !game_; }
   Engine& engine() { return game_->engine(); }
+  Game& game() { return *game_; }
   Probe& probe() { return *probe_; }
+  /// Closes boxes and windows until the main screen shows.
+  void go_home();
 
  private:
   /// Throws when the command fails.
@@ -44,7 +50,6 @@ class Driver {
 
   // navigation.cpp
   void login();
-  void go_home();
   void open(const std::string& name);
 
   std::optional<Game> game_;

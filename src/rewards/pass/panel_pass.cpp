@@ -64,7 +64,13 @@ void panel_pass::Initialize() {
 
 void panel_pass::Show() {
   Panel_Base::Show();
-  Base_Show();
+  // The level rows are made once: a window opened again only draws their flags.
+  const bool made = !rows.empty() && std::ranges::all_of(rows, [](const auto& row) { return bool(row); });
+  if (!made) {
+    Base_Show();
+  } else {
+    for (const auto& row : rows) draw(*row);
+  }
   Show_Pass_Progress();
   tool_Categoryt::Base_Task(guide_view_pass);
   ShowLv();
@@ -97,6 +103,7 @@ void panel_pass::draw(pass_item& item) {
 
 void panel_pass::Base_Show() {
   ClearObject(pass_list);
+  rows.clear();
   const Prefab& row_prefab = Battle_Tool::Find_Prefabs("pass_item");
   for (const user_pass_vo& row : SumSave::db_pass) {
     if (row.pass_index != index) continue;
@@ -104,6 +111,7 @@ void panel_pass::Base_Show() {
     if (!item) continue;
     item->Data(row);
     draw(*item);
+    rows.push_back(item);
   }
 }
 

@@ -35,6 +35,7 @@ class panel_pass : public Panel_Base {
 
   int index = 0;
   std::vector<Ref<task_item>> dic_task;
+  std::vector<Ref<pass_item>> rows;
   Node pass_list;
   Text task_info;
   Text lv_exp;
