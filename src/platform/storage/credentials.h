@@ -5,7 +5,8 @@
 
 namespace yunxu {
 
-/// Secrets in the desktop's keyring. Where there is none, a secret is simply not remembered.
+/// Secrets in the desktop's keyring. Where there is none, as off screen, a secret is remembered in memory
+/// until the program ends, and never written anywhere.
 class Credentials {
  public:
   static void use_keyring(bool available);
