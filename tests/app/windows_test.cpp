@@ -57,8 +57,11 @@ class Windows : public PlayTest {
     std::filesystem::create_directories(shots_);
   }
 
-  /// Saves a picture of the screen as NAME.png.
-  void shoot(const std::string& name) { game.send(fmt::format("shot {}/{}.png", shots_, name)); }
+  /// Saves a picture of the screen as NAME.png, once the toasts of the way there have gone.
+  void shoot(const std::string& name) {
+    game.send("wait 3.2");
+    game.send(fmt::format("shot {}/{}.png", shots_, name));
+  }
 
   /// Opens every window of the table; `opens` says whether one is expected to, and else the toast.
   void open_all(const std::string& character, bool rich) {

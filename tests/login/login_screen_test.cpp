@@ -35,7 +35,8 @@ class LoginScreen : public DataTest {
     send(fmt::format("tap {}/#0", zones));
     send("tap TheServer/CurrentTheServer/account_login");
   }
-  /// The password that the keyring holds for the form, read as the form reads it.
+  /// The password that the keyring holds for the form, read as the form reads it. Off screen, a test that
+  /// asks for it first has a keyring in memory.
   std::optional<std::string> kept_password() {
     std::optional<std::string> kept;
     Credentials::load("密码", [&](const std::string& secret) { kept = secret; });
@@ -188,6 +189,7 @@ TEST_F(LoginScreen, TheAccountFormChecksWhatWasTypedAndRemembersTheAccount) {
 }
 
 TEST_F(LoginScreen, ThePasswordIsKeptOnlyWhileItIsToBeRemembered) {
+  Credentials::keep_in_memory();
   open_screen();
   open_account_form();
   const auto type = [&](const std::string& secret) { send("set AccountForm/hero/password " + secret); };

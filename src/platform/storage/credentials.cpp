@@ -10,8 +10,9 @@ namespace yunxu {
 namespace {
 
 bool has_keyring = false;
+bool in_memory = false;
 
-/// Without a keyring, secrets live in the program's memory until it ends, and are never written anywhere.
+/// Secrets that live in the program's memory until it ends, and are never written anywhere.
 std::map<std::string, std::string>& kept_in_memory() {
   static std::map<std::string, std::string> secrets;
   return secrets;
@@ -29,9 +30,11 @@ Job* job_for(const std::string& name) {
 }  // namespace
 
 void Credentials::use_keyring(bool available) { has_keyring = available; }
+void Credentials::keep_in_memory() { in_memory = true; }
 
 void Credentials::store(const std::string& name, const std::string& secret) {
   if (!has_keyring) {
+    if (!in_memory) return;
     if (secret.empty()) kept_in_memory().erase(name);
     if (!secret.empty()) kept_in_memory()[name] = secret;
     return;
@@ -44,6 +47,7 @@ void Credentials::store(const std::string& name, const std::string& secret) {
 
 void Credentials::load(const std::string& name, std::function<void(const std::string&)> on_found) {
   if (!has_keyring) {
+    if (!in_memory) return;
     const auto kept = kept_in_memory().find(name);
     if (kept != kept_in_memory().end()) Engine::post([on_found, secret = kept->second] { on_found(secret); });
     return;
