@@ -92,6 +92,29 @@ TEST_F(Windows, EveryWindowOpensOnARichCharacterWithoutAnErrorOrAMissingPicture)
   open_all("rich", true);
 }
 
+TEST_F(Windows, EveryButtonOfTheHallsListsOpensItsWindowInTheHall) {
+  enter_with(rich_character());
+  const Texts lists = split(
+      db.sql("SELECT otainlist, otainpanel, maplist, mappanel, herolist, heropanel FROM db_hall"), '\t');
+  ASSERT_EQ(lists.size(), 6u);
+  int opened = 0;
+  for (std::size_t list = 0; list < lists.size(); list += 2) {
+    const Texts captions = split(lists[list], ' ');
+    const Texts windows = split(lists[list + 1], ' ');
+    ASSERT_EQ(captions.size(), windows.size());
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+      SCOPED_TRACE(captions[i]);
+      game.send("open panel_hall");
+      game.send("press " + captions[i]);
+      game.send("confirm");
+      EXPECT_TRUE(game.sees("panel_hall/bg_main/offect_list/" + windows[i]));
+      shoot("hall_" + windows[i]);
+      ++opened;
+    }
+  }
+  EXPECT_EQ(opened, 20);
+}
+
 TEST_F(Windows, ANewCharacterOpensWhatItMayAndIsToldWhyNotTheRest) {
   game.enter();
   open_all("new", false);
