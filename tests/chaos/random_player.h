@@ -4,8 +4,8 @@
 // twice; at the end every window must have been reached, and the character must save and load again as it
 // was.
 //
-// The short run is part of ./check. The long one, a hundred thousand steps, is left out of the sanitizer run:
-//   YUNXU_PRESET=sanitize ./check -R LongRandomPlay
+// The short run is part of ./check. The long one, a hundred thousand steps, is left out of the tests;
+// docs/testing.md says how to run it under the sanitizers.
 // CHAOS_SEED and CHAOS_STEPS choose another run, and CHAOS_TRACE prints every step with its outcome. A fault
 // is reported with the steps that led to it, which replay as driver commands.
 #pragma once
