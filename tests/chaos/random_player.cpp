@@ -1,8 +1,9 @@
 #include "chaos/random_player.h"
 
+#include "app/window_table.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 
 #include "data/records/sum_save.h"
 #include "frame/hub/game_omphalos.h"
@@ -196,6 +197,7 @@ std::string RandomPlayer::next_command() {
     // The player puts the phone away for a while: days turn, and daily things start again.
     return fmt::format("{}{}", pass_time, std::uniform_int_distribution<int>(60, 30 * 3600)(draw_));
   }
+  if (kind >= 8 && kind < 13) return next_window();
   if (kind < 7) {
     // Now and then something runs short, so that prices meet amounts that barely pay them or do not.
     const int64_t left = std::uniform_int_distribution<int64_t>(0, 5)(draw_);
@@ -239,6 +241,25 @@ std::string RandomPlayer::next_command() {
   if (control == "dropdown")
     return fmt::format("set {} {}", path, std::uniform_int_distribution<int>(-1, 8)(draw_));
   return fmt::format("set {} {}", path, random_value());
+}
+
+std::string RandomPlayer::next_window() {
+  if (windows_to_visit_.empty()) {
+    for (std::size_t i = 0; i < reachable_windows.size(); ++i) windows_to_visit_.push_back(i);
+    std::ranges::shuffle(windows_to_visit_, draw_);
+  }
+  const ReachableWindow& window = reachable_windows[windows_to_visit_.back()];
+  windows_to_visit_.pop_back();
+  return "open " + std::string(window.name);
+}
+
+void RandomPlayer::note_reached(const std::string& command) {
+  // A window that stayed open where the way to it leads through it counts too, though the way then fails.
+  if (!command.starts_with("open ")) return;
+  const auto window =
+      std::ranges::find(reachable_windows, std::string_view(command).substr(5), &ReachableWindow::name);
+  if (window != reachable_windows.end() && attempt("texts " + std::string(window->seen)).ok)
+    reached_.insert(window->name);
 }
 
 Answer RandomPlayer::run(const std::string& command) {
@@ -292,6 +313,8 @@ std::string RandomPlayer::check(const Answer& answer) {
 bool RandomPlayer::play(std::uint64_t seed, int steps) {
   draw_.seed(seed);
   history_.clear();
+  windows_to_visit_.clear();
+  reached_.clear();
   // Generous: the sanitizers are slow, and a step may wait three seconds of the game.
   StepWatchdog watchdog(120);
   const bool trace = std::getenv("CHAOS_TRACE") != nullptr;
@@ -308,6 +331,7 @@ bool RandomPlayer::play(std::uint64_t seed, int steps) {
     history_.push_back(command);
     watchdog.begin(fmt::format("seed {}, step {}:\n{}", seed, i, describe_steps(history_)));
     const Answer answer = run(command);
+    note_reached(command);
     watchdog.end();
     if (trace)
       std::fprintf(stderr, "%6d %s %s %s\n", i, answer.ok ? "ok  " : "fail", command.c_str(),
@@ -322,6 +346,12 @@ bool RandomPlayer::play(std::uint64_t seed, int steps) {
       return false;
     }
   }
+  for (const ReachableWindow& window : reachable_windows) {
+    if (!reached_.contains(window.name)) {
+      ADD_FAILURE() << "seed " << seed << ": the window " << window.name << " was never reached";
+      ++faults;
+    }
+  }
   return faults == 0;
 }
 
@@ -330,7 +360,7 @@ void RandomPlayer::save_and_reload() {
   const std::vector<int64_t> amounts = SumSave::crt_user_unit.Set();
   const std::string materials = SumSave::crt_bag_resources.GetData();
   const std::size_t bag = SumSave::crt_bag.size();
-  // The player may have logged in to another zone on the way: that character is the one to load again.
+  // The player may have logged in again from the login screen, to another character or zone.
   const std::string uid = SumSave::uid;
   const int zone = SumSave::par;
   SumSave::clear_player();

@@ -1,9 +1,11 @@
-// A seeded random player: a rich character, and taps and inputs anywhere on what the screen shows. After
+// A seeded random player: a rich character, and taps and inputs anywhere on what the screen shows. Now and
+// then it opens a window of the whole game's table, so that every one of them is reached in every run. After
 // every step no error may have been logged, no amount or material may be below zero, and no item may stand
-// twice; at the end the character must save and load again as it was.
+// twice; at the end every window must have been reached, and the character must save and load again as it
+// was.
 //
-// The short run is part of ./check. The long one, a hundred thousand steps, is left out of the sanitizer run:
-//   YUNXU_PRESET=sanitize ./check -R LongRandomPlay
+// The short run is part of ./check. The long one, a hundred thousand steps, is left out of the tests;
+// docs/testing.md says how to run it under the sanitizers.
 // CHAOS_SEED and CHAOS_STEPS choose another run, and CHAOS_TRACE prints every step with its outcome. A fault
 // is reported with the steps that led to it, which replay as driver commands.
 #pragma once
@@ -11,6 +13,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "support/in_process.h"
@@ -53,6 +56,11 @@ class RandomPlayer : public DataTest {
  private:
   /// One random command for what the screen shows now.
   std::string next_command();
+  /// `open` for the next window of the whole game's table, which it goes through in a shuffled order again
+  /// and again.
+  std::string next_window();
+  /// Notes the window that an `open` reached.
+  void note_reached(const std::string& command);
   std::string random_value();
   /// Runs a driver command, or a step of the player's own.
   Answer run(const std::string& command);
@@ -61,6 +69,8 @@ class RandomPlayer : public DataTest {
 
   std::mt19937_64 draw_;
   std::vector<std::string> history_;
+  std::vector<std::size_t> windows_to_visit_;
+  std::set<std::string_view> reached_;
 };
 
 }  // namespace yunxu

@@ -1,6 +1,8 @@
 #include "data/records/sum_save.h"
 #include "frame/login/game_login.h"
+#include "frame/ui/alert_dec.h"
 #include "frame/ui/ui_manager.h"
+#include "platform/storage/credentials.h"
 #include "platform/storage/preferences.h"
 #include "platform/store/stand_in_store.h"
 #include "support/in_process.h"
@@ -27,6 +29,20 @@ class LoginScreen : public DataTest {
     send("wait 0.1");
   }
   std::string zone(int index) { return text(fmt::format("{}/#{}", zones, index)); }
+  void open_account_form() {
+    pass_store_login();
+    send("tap panel_login/login");
+    send(fmt::format("tap {}/#0", zones));
+    send("tap TheServer/CurrentTheServer/account_login");
+  }
+  /// The password that the keyring holds for the form, read as the form reads it. Off screen, a test that
+  /// asks for it first has a keyring in memory.
+  std::optional<std::string> kept_password() {
+    std::optional<std::string> kept;
+    Credentials::load("密码", [&](const std::string& secret) { kept = secret; });
+    step();
+    return kept;
+  }
   std::string store_rows() { return db.sql("SELECT COUNT(*) FROM mo_user_tap"); }
 };
 
@@ -60,6 +76,22 @@ TEST_F(LoginScreen, AZoneCountsDownToItsOpeningAndOnlyThenLetsThePlayerIn) {
   EXPECT_EQ(Preferences::number("选区"), 3);
   EXPECT_FALSE(sees("panel_login"));
   EXPECT_TRUE(sees("panel_main"));
+}
+
+TEST_F(LoginScreen, WhileTheDatabaseIsAwayTheRetryToastStaysOneLine) {
+  db.stop();
+  open_screen();
+  const Answer waiting = attempt("wait 5");
+  EXPECT_GE(std::ranges::count(waiting.toasts, std::string("网络链接中断，请重试")), 4);
+  EXPECT_THAT(send("texts Alert_Dec/container").texts, ElementsAre("网络链接中断，请重试"));
+  // Another text still stacks below it.
+  Alert_Dec::Show("选择了青云一区");
+  EXPECT_THAT(send("texts Alert_Dec/container").texts, ElementsAre("网络链接中断，请重试", "选择了青云一区"));
+  db.start();
+  attempt("wait 2");
+  EXPECT_TRUE(SumSave::configured);
+  EXPECT_THAT(send("wait 4").toasts, testing::IsEmpty());
+  EXPECT_THAT(send("texts Alert_Dec/container").texts, testing::IsEmpty());
 }
 
 TEST_F(LoginScreen, NothingIsSentBeforeTheAgreementIsAccepted) {
@@ -129,6 +161,7 @@ TEST_F(LoginScreen, TheAccountFormChecksWhatWasTypedAndRemembersTheAccount) {
   send(fmt::format("tap {}/#0", zones));
   send("tap TheServer/CurrentTheServer/account_login");
   EXPECT_EQ(Preferences::number("记住密码"), 1);
+  EXPECT_EQ(text("AccountForm/hero/zone"), "进入 青云一区");
   const std::string logon = "tap AccountForm/hero/logon";
   send("set AccountForm/hero/account abcde");
   send("set AccountForm/hero/password secret");
@@ -153,6 +186,55 @@ TEST_F(LoginScreen, TheAccountFormChecksWhatWasTypedAndRemembersTheAccount) {
   send(fmt::format("tap {}/#0", zones));
   send("tap TheServer/CurrentTheServer/account_login");
   EXPECT_EQ(driver.answer("texts AccountForm/hero").dump().find("云墟的道友们") != std::string::npos, true);
+}
+
+TEST_F(LoginScreen, ThePasswordIsKeptOnlyWhileItIsToBeRemembered) {
+  Credentials::keep_in_memory();
+  open_screen();
+  open_account_form();
+  const auto type = [&](const std::string& secret) { send("set AccountForm/hero/password " + secret); };
+  type("secret1");
+  EXPECT_EQ(kept_password(), "secret1");
+  send("set AccountForm/hero/isRemember off");
+  EXPECT_EQ(kept_password(), std::nullopt) << "turned off, the kept password is forgotten";
+  type("secret2");
+  EXPECT_EQ(kept_password(), std::nullopt);
+  send("set AccountForm/hero/isRemember on");
+  EXPECT_EQ(kept_password(), "secret2") << "turned on, what the field holds is kept";
+  type("\"\"");
+  EXPECT_EQ(kept_password(), std::nullopt);
+
+  // A password that was kept while remembering was off, as an older version did, is forgotten on the next
+  // start, and does not fill the form.
+  send("set AccountForm/hero/isRemember off");
+  Credentials::store("密码", "secret3");
+  UI_Manager::I().discard_panels(Panel_List::panel_main);
+  step();
+  open_screen();
+  open_account_form();
+  step();
+  EXPECT_EQ(kept_password(), std::nullopt);
+  EXPECT_EQ(text("AccountForm/hero/password"), "密码");
+}
+
+TEST_F(LoginScreen, AfterAFailedAccountLoginTheStoreRoadEntersWithTheStoreAccount) {
+  db.sql(
+      "INSERT INTO mo_user_iphone (par, account, password, uid, verify) "
+      "VALUES (1, 'daoyou9', 'rightpw9', 'u9', 'x')");
+  open_screen();
+  open_account_form();
+  send("set AccountForm/hero/account daoyou9");
+  send("set AccountForm/hero/password wrongpw9");
+  send("tap AccountForm/hero/logon");
+  EXPECT_THAT(send("confirm").boxes, ElementsAre(testing::Field(&Answer::Box::text, "账号已存在")));
+  send("tap AccountForm/close_button");
+  send(confirm_zone);
+  EXPECT_TRUE(SumSave::player_loaded);
+  const Texts row = split(db.sql("SELECT Tapid, name FROM mo_user_tap"), '\t');
+  ASSERT_EQ(row.size(), 2u);
+  EXPECT_EQ(row[0], SumSave::Tapid);
+  EXPECT_NE(row[0], "daoyou9");
+  EXPECT_NE(row[1], "wrongpw9") << "the typed password must never become a store account's name";
 }
 
 TEST_F(LoginScreen, AFailedNewAccountRowStopsTheLogin) {

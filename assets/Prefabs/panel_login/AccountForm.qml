@@ -33,5 +33,13 @@ Dialog {
                 text: "登录"
             }
         }
+        Card {
+            objectName: "zone"
+            width: parent.width
+            height: 72
+            sunken: true
+
+            Label { objectName: "Text"; anchors { fill: parent; leftMargin: 16; rightMargin: 16 } centered: true; fit: true; color: Theme.goldBright }
+        }
     }
 }

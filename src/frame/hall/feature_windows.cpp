@@ -1,5 +1,7 @@
 #include "frame/hall/feature_windows.h"
 
+#include "frame/ui/panel_base.h"
+
 namespace yunxu {
 
 void FeatureWindows::open(const std::string& name) {
@@ -18,6 +20,20 @@ void FeatureWindows::open(const std::string& name) {
   } else {
     window.set_active(true);
   }
+}
+
+bool FeatureWindows::close_sheet() {
+  if (!is_open()) return false;
+  for (const auto& [_, window] : windows_) {
+    if (!window.active_self()) continue;
+    for (const Node& child : window.children()) {
+      const auto sheet = child.active_self() ? child.component<Panel_Base>() : Ref<Panel_Base>();
+      if (!sheet || !child.find("close_button")) continue;
+      sheet->Hide();
+      return true;
+    }
+  }
+  return false;
 }
 
 void FeatureWindows::close_when_empty(int kept) {

@@ -14,6 +14,9 @@ class FeatureWindows {
   /// Shows the container and the window of that name alone. A feature that the game does not have yet opens
   /// nothing.
   void open(const std::string& name);
+  /// A sheet open in the shown window, such as a challenge over its boss, lies under the container's close
+  /// button; that button closes it first. Gives whether there was one.
+  bool close_sheet();
   /// Hides the container, and every window but the first `kept` children of it.
   void close(int kept);
   /// Closes the container, as `close` does, once the window in it has closed itself.

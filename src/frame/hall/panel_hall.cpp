@@ -11,7 +11,9 @@ void panel_hall::Initialize() {
   pos_map = Find("bg_main/panel_list/maplist/Scroll View/Viewport/Content");
   pos_otain = Find("bg_main/panel_list/otainlist/Scroll View/Viewport/Content");
   windows.set_container(Find("bg_main/offect_list"));
-  on_click(Find("bg_main/offect_list/close_button"), [this] { Hide(); });
+  on_click(Find("bg_main/offect_list/close_button"), [this] {
+    if (!windows.close_sheet()) Hide();
+  });
   const db_hall_vo& hall = SumSave::db_halls;
   fill(pos_hero, hall.herolist_btn, &panel_hall::OnClickHeroItem);
   fill(pos_map, hall.maplist_btn, &panel_hall::OnClickMapItem);

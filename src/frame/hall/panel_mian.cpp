@@ -25,7 +25,9 @@ void panel_Mian::on_attach() {
 void panel_Mian::on_create() {
   // The close button belongs to the window container, and closes the window rather than the screen.
   closeButton = Find<Button>("offect_list/close_button");
-  on_click(closeButton, [this] { Hide(); });
+  on_click(closeButton, [this] {
+    if (!windows.close_sheet()) Hide();
+  });
   Initialize();
 }
 

@@ -41,6 +41,7 @@ void GameLogin::answer(const StoreSdk::LoginAnswer& answer) {
   if (const auto* account = std::get_if<StoreSdk::Account>(&answer)) {
     AntiAddiction();
     SumSave::Tapid = account->open_id;
+    account_ = *account;
     Crate_Tap(*account);
     return;
   }
@@ -68,6 +69,12 @@ void GameLogin::AntiAddiction() {
 
 void GameLogin::Crate_Tap(const StoreSdk::Account& account) {
   if (Game_Omphalos::i) Game_Omphalos::i->Crate_Accout({account.open_id, account.name});
+}
+
+bool GameLogin::Crate_Tap() {
+  if (!account_) return false;
+  Crate_Tap(*account_);
+  return true;
 }
 
 void GameLogin::callback(int code, const std::string& /*message*/) {

@@ -19,6 +19,8 @@ class GameLogin : public Singleton<GameLogin> {
   void Login();
   void AntiAddiction();
   void Crate_Tap(const StoreSdk::Account& account);
+  /// Makes the account of the last store login the hub's pending pair again; false when there is none.
+  bool Crate_Tap();
   void callback(int code, const std::string& message);
   /// Whether the store login has been asked for in this run.
   static bool made() { return made_; }
@@ -31,6 +33,7 @@ class GameLogin : public Singleton<GameLogin> {
   void answer(const StoreSdk::LoginAnswer& answer);
 
   StoreSdk::Options options;
+  std::optional<StoreSdk::Account> account_;
   static inline bool made_ = false;
 };
 

@@ -27,6 +27,7 @@ constexpr const char* account_key = "账户";
 constexpr const char* password_key = "密码";
 constexpr const char* network_down = "网络链接中断，请重试";
 constexpr const char* agreement_first = "请先阅读并勾选同意协议";
+constexpr const char* store_login_first = "请先授权登录";
 /// Both the account name and the password are at least this long, in 16-bit text units.
 constexpr int shortest_credential = 6;
 
@@ -216,6 +217,8 @@ bool panel_login::may_enter_zone() {
 void panel_login::OnLoginClick() {
   if (!may_enter_zone()) return;
   Preferences::set(agreement_read, 1);
+  // This road enters with the store's account, whatever the account form left pending in the hub.
+  if (!GameLogin::made() || !GameLogin::I().Crate_Tap()) return Alert_Dec::Show(store_login_first);
   if (Game_Omphalos::i) Game_Omphalos::i->Wirte_Tap();
 }
 
@@ -277,7 +280,7 @@ void Panel_cratehero::Initialize() {
   if (!Preferences::number(remember_password)) Preferences::set(remember_password, 1);
   const bool remembered = Preferences::number(remember_password) == 1;
   isRemember.set_on(remembered);
-  if (!remembered) return;
+  if (!remembered) return Credentials::store(password_key, "");
   if (const auto text = Preferences::text(account_key)) account.set_text(*text);
   Credentials::load(password_key, while_alive([this](const std::string& secret) {
                       if (password.text().empty()) password.set_text(secret);
@@ -286,15 +289,22 @@ void Panel_cratehero::Initialize() {
 
 void Panel_cratehero::Show() {
   progress.set_active(false);
+  // The account is made or found in the zone chosen in the list.
+  const db_base_par* zone = zone_row(SumSave::par);
+  Find<Text>("hero/zone/Text").set_text(zone ? "进入 " + zone->par_name : "请先选择服务器");
   Base_Mono::Show();
 }
 
 void Panel_cratehero::OnAccount(const std::string& text) { Preferences::set(account_key, text); }
 
-void Panel_cratehero::OnPasswordt(const std::string& text) { Credentials::store(password_key, text); }
+// The password is kept, in the keyring only, for as long as the player wants it remembered.
+void Panel_cratehero::OnPasswordt(const std::string& text) {
+  if (isRemember.is_on()) Credentials::store(password_key, text);
+}
 
 void Panel_cratehero::OnRemember(bool on) {
   Preferences::set(remember_password, on ? 1 : 0);
+  Credentials::store(password_key, on ? password.text() : "");
   Alert_Dec::Show(on ? "记住密码" : "取消密码记忆");
 }
 
@@ -318,7 +328,10 @@ void Panel_cratehero::OnLogon() {
   progress.set_active(true);
   if (!Game_Omphalos::i) return;
   Game_Omphalos::i->Crate_Accout({name, secret});
-  if (!Game_Omphalos::i->Wirte_Iphone()) progress.set_active(false);
+  const bool sent = Game_Omphalos::i->Wirte_Iphone();
+  // The pair was handed over; the password stays no longer in the hub, where the store road might take it.
+  if (Game_Omphalos::i) Game_Omphalos::i->Crate_Accout({});
+  if (!sent) progress.set_active(false);
 }
 
 }  // namespace yunxu

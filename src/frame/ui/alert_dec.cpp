@@ -45,6 +45,14 @@ void Alert_Dec::on_create() {
 void Alert_Dec::Show(const std::string& text) {
   if (on_shown) on_shown(text);
   if (!instance) return log_warning(text);
+  // A line that says the same and is still showing starts again, as the newest, rather than piling up.
+  for (const Node& shown : instance->container.children()) {
+    const auto toast = shown.active_self() ? shown.component<base_info_item>() : Ref<base_info_item>();
+    if (!toast || Text(shown).text() != text) continue;
+    toast->show_info(text);
+    shown.move_to_front();
+    return;
+  }
   const Node line =
       ObjectPoolManager::GetObjectFormPool(pool_name, instance->TextPrefabs, instance->container);
   if (const auto toast = line.component<base_info_item>()) toast->show_info(text);

@@ -4,7 +4,8 @@
 
 namespace yunxu {
 
-/// Toasts: short lines that stack, and are gone after three seconds.
+/// Toasts: short lines that stack, and are gone after three seconds. A line that is still showing is not
+/// stacked again: it shows for three seconds more, as the newest.
 class Alert_Dec : public Panel_Base {
  public:
   static void Show(const std::string& text);

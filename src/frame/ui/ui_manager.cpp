@@ -40,9 +40,11 @@ void UI_Manager::discard_panels(Panel_List kept) {
 
 namespace {
 
+/// A missing sprite is reported here, once, and then shows nothing without a second report.
 Sprite logged_if_missing(Sprite sprite, std::string_view name) {
-  if (!sprite) log_error(fmt::format("图片名: {}在图集中找不到!", name));
-  return sprite;
+  if (sprite) return sprite;
+  log_error(fmt::format("图片名: {}在图集中找不到!", name));
+  return {};
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ std::string Resources::sprite_file(std::string_view path) {
 }
 
 Sprite Resources::sprite(std::string_view path) {
-  return {sprite_file(path).empty() ? "" : std::string(path)};
+  if (sprite_file(path).empty()) return {.missing = std::string(path)};
+  return {std::string(path)};
 }
 
 std::vector<Sprite> Resources::sprites_in(std::string_view folder) {

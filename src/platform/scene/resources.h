@@ -8,11 +8,13 @@ namespace yunxu {
 /// A picture, or none.
 struct Sprite {
   std::string path;
+  /// The path that was asked for when there is no picture at it; showing such a sprite logs an error.
+  std::string missing;
 
   explicit operator bool() const { return !path.empty(); }
   /// The last part of the path.
   std::string name() const { return path.substr(path.rfind('/') + 1); }
-  bool operator==(const Sprite&) const = default;
+  bool operator==(const Sprite& other) const { return path == other.path; }
 };
 
 /// A template: the QML file at a resource path. A path that has a sprite but no file of its own is made from
@@ -43,7 +45,7 @@ class Prefab {
 /// Finds resources. A path that leaves the resource folders names nothing.
 class Resources {
  public:
-  /// The sprite at a path, or none.
+  /// The sprite at a path, or none (which remembers the path, so that showing it is reported).
   static Sprite sprite(std::string_view path);
   /// The sprites directly in a folder such as "icon/", by name.
   static std::vector<Sprite> sprites_in(std::string_view folder);

@@ -9,6 +9,9 @@ namespace yunxu {
 class Credentials {
  public:
   static void use_keyring(bool available);
+  /// Where there is no keyring, remembers secrets in memory until the program ends, never writing them
+  /// anywhere; for tests of what a screen keeps.
+  static void keep_in_memory();
 
   /// Remembers a secret; an empty one is forgotten.
   static void store(const std::string& name, const std::string& secret);

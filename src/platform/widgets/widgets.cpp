@@ -21,6 +21,11 @@ void Widget::remove_listeners() const {
 void Text::set_text(std::string text) const { set(rich_text_property, std::move(text)); }
 std::string Text::text() const { return Node::text(rich_text_property); }
 
+void Image::set_sprite(const Sprite& sprite) const {
+  if (!sprite && !sprite.missing.empty()) log_error(fmt::format("the sprite {} is missing", sprite.missing));
+  set("source", sprite.path);
+}
+
 void Toggle::on_change(Component* owner, std::function<void(bool)> action) const {
   listen("change", owner, [self = *this, action = std::move(action)] { action(self.is_on()); });
 }

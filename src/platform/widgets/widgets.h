@@ -34,7 +34,8 @@ class Text : public Widget {
 class Image : public Widget {
  public:
   using Widget::Widget;
-  void set_sprite(const Sprite& sprite) const { set("source", sprite.path); }
+  /// Shows the sprite; one that is missing shows nothing and is logged as an error.
+  void set_sprite(const Sprite& sprite) const;
   Sprite sprite() const { return {Node::text("source")}; }
   /// Multiplies the picture's colours.
   void set_tint(Color tint) const { set("tint", tint); }
