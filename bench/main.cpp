@@ -249,16 +249,19 @@ std::vector<Window> every_window(Driver& driver) {
   return windows;
 }
 
-/// Opens a window as the player opens it again: the last step of its way is timed, drawing included.
+/// Opens a window as the player opens it again: the step of its way that shows it is timed, drawing included.
+/// That is the last step, or an earlier one for a sheet that stays open in its window and comes back with it.
 double reopen(Driver& driver, const Window& window) {
   driver.go_home();
   run(driver, "confirm");
-  for (std::size_t i = 0; i + 1 < window.route.size(); ++i) run(driver, window.route[i]);
-  const double began = now_ms();
-  run(driver, window.route.back());
-  const double took = now_ms() - began;
-  if (!driver.probe().find(window.name)) say(window.name + " did not show when it was opened again");
-  return took;
+  for (const std::string& step : window.route) {
+    const double began = now_ms();
+    run(driver, step);
+    const double took = now_ms() - began;
+    if (driver.probe().find(window.name)) return took;
+  }
+  say(window.name + " did not show when it was opened again");
+  return 0;
 }
 
 /// Measures the processor time that the battle takes on screen and then minimised, and ends the game.
@@ -325,9 +328,14 @@ void play(const Options& options) {
   if (const char* shot = std::getenv("BENCH_SHOT")) run(driver, fmt::format("shot {}.window.png", shot));
 
   double on_screen = 0, hidden = 0;
+  const int64_t battle_began = Combat_statistics::time, fallen = Combat_statistics::maxnumber;
+  const double watch_began = now_ms();
   std::thread watcher([&] { watch_processor(on_screen, hidden); });
   driver.game().run();
   watcher.join();
+  say(fmt::format("the battle clock ran {} s and {} monsters fell in the {:.0f} s on screen and minimised",
+                  Combat_statistics::time - battle_began, Combat_statistics::maxnumber - fallen,
+                  (now_ms() - watch_began) / 1000));
   report("cpu_battle_pct", on_screen);
   report("cpu_hidden_pct", hidden);
 }

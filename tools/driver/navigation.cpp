@@ -61,6 +61,8 @@ void Driver::open(const std::string& name) {
   go_home();
   const Texts route = route_to(name);
   for (const auto& command : route) {
+    // A sheet that stays open in its window comes back with the window, before the way's last step.
+    if (probe_->find(name)) break;
     confirm();
     run(command);
   }
