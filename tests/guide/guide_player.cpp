@@ -1,0 +1,303 @@
+#include "guide/guide_player.h"
+
+#include <algorithm>
+
+
+namespace yunxu {
+namespace {
+
+/// How long the player watches the battle between two looks at its task.
+constexpr int seconds_between_looks = 60;
+/// How finely the first minutes are watched, so that the first kill and level are timed to that.
+constexpr int fine_seconds = 5;
+constexpr int fine_minutes = 10;
+/// More cells than a page shows at once are never looked through.
+constexpr int most_cells = 120;
+/// The levels whose times are kept.
+constexpr int level_milestones[] = {10, 20, 30, 40, 50};
+
+int number_after(const std::string& text, const std::string& label) {
+  const auto at = text.find(label);
+  if (at == std::string::npos) return 0;
+  const auto digits = at + label.size();
+  return try_parse<int>(text.substr(digits, text.find_first_not_of("0123456789", digits) - digits)).value_or(0);
+}
+
+bool has(const Texts& texts, std::string_view wanted) { return std::ranges::find(texts, wanted) != texts.end(); }
+
+int level_in(const std::string& text) { return number_after(text, "Lv."); }
+
+}  // namespace
+
+Answer GuidePlayer::send(const std::string& command) {
+  if (trace_) std::fprintf(stderr, "%lld\t%s\n", static_cast<long long>(played_), command.c_str());
+  return game_.send(command);
+}
+
+GuidePlayer::GuidePlayer(Client& game, Schedule schedule, const std::string& start)
+    : game_(game), schedule_(schedule), now_(*try_parse<DateTime>(start)), trace_(std::getenv("GUIDE_TRACE")) {}
+
+const std::vector<GuidePlayer::Step>& GuidePlayer::steps() {
+  // The first pattern that a task's text matches says what the player does; a task that matches none is done by
+  // fighting on. The texts are the guide's own, so a reworded task shows here as a task that never ends.
+  static const std::vector<Step> table = {
+      {std::regex("(\\d+)级后点【地图】，点【(.+?)】，再点【进入】"), &GuidePlayer::go_to_map_after_level},
+      {std::regex("【地图】，(?:在地图上)?点【(.+?)】，再点【进入】"), &GuidePlayer::go_to_map},
+      {std::regex("(\\d+)级后在【地图】进入(.+?)(?:（|，)"), &GuidePlayer::fight_on_map_after_level},
+      {std::regex("把等级升到(\\d+)级"), &GuidePlayer::reach_level},
+      {std::regex("，点(.+?)，再点【穿戴】"), &GuidePlayer::wear},
+      {std::regex("，点(.+?)或.+?，再点【使用】"), &GuidePlayer::use_material},
+      {std::regex("使用(.+?)，再在【技能】中点【上阵】"), &GuidePlayer::use_and_equip_skill},
+      {std::regex("选中(.+?)，点【上阵】"), &GuidePlayer::equip_skill},
+      {std::regex("选中(.+?)，点【分配】"), &GuidePlayer::allot_skill},
+      {std::regex("点【升级】"), &GuidePlayer::upgrade_skill},
+      {std::regex("点【签到】"), &GuidePlayer::sign_in},
+      {std::regex("一键出售"), &GuidePlayer::sell_all},
+      {std::regex("【自动出售】改为【(.+?)】"), &GuidePlayer::auto_sell},
+      {std::regex("点【强化】"), &GuidePlayer::strengthen},
+      {std::regex("蓄力|继续战斗"), &GuidePlayer::fight_on},
+      {std::regex("^在(.+?)(?:自动战斗，)?(?:击杀|战斗|击败)"), &GuidePlayer::fight_on_map},
+  };
+  return table;
+}
+
+bool GuidePlayer::play(int64_t play_seconds, int64_t most_seconds_per_task) {
+  game_.enter(now_.text());
+  std::string acted_on;
+  int64_t task_began = 0;
+  while (played_ < play_seconds) {
+    const Task current = task();
+    const auto [text, claimed] = claim();
+    if (claimed) {
+      note("task " + current.title);
+      task_began = played_;
+      acted_on.clear();
+      continue;
+    }
+    if (text.empty()) return true;
+    if (played_ - task_began > most_seconds_per_task) {
+      ADD_FAILURE() << "the guide task " << current.title << " (" << text << ") is still at " << current.progress
+                    << "/" << current.goal << " after " << (played_ - task_began) << " s";
+      return false;
+    }
+    // A task is acted on once per session, as the progress starts again at every login.
+    const std::string key = current.title + "@" + now_.text();
+    if (acted_on != key) {
+      acted_on = key;
+      for (const Step& step : steps()) {
+        std::smatch match;
+        if (!std::regex_search(text, match, step.pattern)) continue;
+        (this->*step.action)(match);
+        break;
+      }
+      continue;
+    }
+    fight(seconds_between_looks);
+  }
+  return false;
+}
+
+std::optional<int64_t> GuidePlayer::time_of(const std::string& milestone) const {
+  const auto found = std::ranges::find(times_, milestone, &std::pair<std::string, int64_t>::first);
+  if (found == times_.end()) return std::nullopt;
+  return found->second;
+}
+
+std::string GuidePlayer::report() const {
+  std::string lines;
+  for (const auto& [name, seconds] : times_) lines += fmt::format("{}\t{}\n", name, seconds);
+  return lines + fmt::format("played\t{}\n", played_);
+}
+
+void GuidePlayer::note(const std::string& milestone) {
+  if (!time_of(milestone)) times_.emplace_back(milestone, played_);
+}
+
+void GuidePlayer::go_home() {
+  send("confirm");
+  send("open panel_bag");
+  send("tap panel_bag/close_button");
+}
+
+GuidePlayer::Task GuidePlayer::task() {
+  go_home();
+  const Texts bar = texts("monitor_info");
+  if (const auto level_text = std::ranges::find_if(bar, [](const auto& t) { return contains(t, "Lv."); });
+      level_text != bar.end())
+    level_up_noted(level_in(*level_text));
+  static const std::regex shown("^(.*)\\((\\d+)/(\\d+)\\)$");
+  std::smatch match;
+  const std::string label = bar.empty() ? "" : bar.back();
+  if (!std::regex_match(label, match, shown)) return {label};
+  return {match[1], parse<int>(match[2].str()), parse<int>(match[3].str())};
+}
+
+std::pair<std::string, bool> GuidePlayer::claim() {
+  const Answer tapped = send("tap monitor_info/base_task");
+  if (has(tapped.toasts, "任务已完成")) return {"", false};
+  const Answer boxes = send("confirm");
+  if (boxes.boxes.empty()) throw std::runtime_error("the guide button opened no box");
+  const std::string& text = boxes.boxes[0].text;
+  return {text.substr(0, text.find("\n进度")), boxes.boxes.size() > 1};
+}
+
+void GuidePlayer::level_up_noted(int level) {
+  if (level >= 2) note("first_level");
+  for (const int milestone : level_milestones)
+    if (level >= milestone) note(fmt::format("level_{}", milestone));
+}
+
+int GuidePlayer::level() {
+  go_home();
+  for (const auto& text : texts("monitor_info/base_info"))
+    if (contains(text, "Lv.")) return level_in(text);
+  throw std::runtime_error("the status bar shows no level");
+}
+
+void GuidePlayer::fight(int seconds) {
+  if (map_.empty()) throw std::runtime_error("the guide asks for a fight before it names a map");
+  if (!shows("panel_fight/btn_list/close_btn")) {
+    go_home();
+    send("tap panel_main/btn_panel_fight");
+  }
+  for (int left = seconds; left > 0;) {
+    const int step = played_ < fine_minutes * seconds_per_minute ? std::min(left, fine_seconds) : left;
+    send(fmt::format("wait {}", step));
+    played_ += step;
+    session_ += step;
+    left -= step;
+    const std::string statistics = join(texts("panel_fight/Combat_statistics/info"), "");
+    if (number_after(statistics, "击杀总数：") > 0) note("first_kill");
+    if (number_after(statistics, "装备收益：") > 0) note("first_equipment");
+    level_up_noted(level_in(join(texts("panel_fight/panel_role_health/role_name/info"), "")));
+    if (session_ >= schedule_.session_seconds) {
+      restart();
+      return;
+    }
+  }
+}
+
+void GuidePlayer::restart() {
+  game_.quit();
+  now_ = now_ + session_ + schedule_.away_seconds;
+  played_ += schedule_.away_seconds;
+  session_ = 0;
+  game_.enter(now_.text());
+  // The hero goes back to the map it fought on, as the battle does not resume by itself.
+  if (!map_.empty()) enter_map(std::exchange(map_, ""));
+}
+
+void GuidePlayer::enter_map(const std::string& map) {
+  send("open panel_map");
+  send("press " + map);
+  send("press 进入地图");
+  send("confirm");
+  if (!shows("panel_fight/btn_list/close_btn")) throw std::runtime_error("the map " + map + " cannot be entered");
+  map_ = map;
+}
+
+void GuidePlayer::level_up_to(int wanted) {
+  while (level() < wanted) fight(seconds_between_looks);
+}
+
+bool GuidePlayer::open_in_bag(int page, const std::string& item) {
+  send("open panel_bag");
+  send(fmt::format("tap panel_bag/bg_main/show_bag/btns/#{}", page));
+  for (int cell = 0; cell < most_cells; ++cell) {
+    const std::string path = fmt::format("panel_bag/bg_main/show_bag/Scroll View/Viewport/Content/#{}", cell);
+    if (!shows(path)) return false;
+    send("tap " + path);
+    if (has(texts("panel_equip"), item)) return true;
+    send("tap panel_equip/close_button");
+  }
+  return false;
+}
+
+void GuidePlayer::go_to_map(const std::smatch& match) { enter_map(match[1]); }
+
+void GuidePlayer::go_to_map_after_level(const std::smatch& match) {
+  level_up_to(parse<int>(match[1].str()));
+  enter_map(match[2]);
+}
+
+void GuidePlayer::fight_on_map(const std::smatch& match) {
+  if (map_ != match[1].str()) enter_map(match[1]);
+}
+
+void GuidePlayer::fight_on_map_after_level(const std::smatch& match) {
+  level_up_to(parse<int>(match[1].str()));
+  enter_map(match[2]);
+}
+
+void GuidePlayer::reach_level(const std::smatch& match) { level_up_to(parse<int>(match[1].str())); }
+
+void GuidePlayer::fight_on(const std::smatch&) {}
+
+void GuidePlayer::wear(const std::smatch& match) {
+  if (open_in_bag(0, match[1])) send("press 穿戴");
+}
+
+void GuidePlayer::use_material(const std::smatch& match) {
+  if (open_in_bag(1, match[1])) send("press 使用");
+}
+
+void GuidePlayer::equip_skill(const std::smatch& match) {
+  send("open panel_skill");
+  send("press " + match[1].str());
+  send("press 上阵");
+  // The first free place, or else the first.
+  const Answer slots = send("tree panel_skill/bg_main/offect_up_skill/attack_skill");
+  for (const Json& node : slots.nodes) {
+    if (node["text"].text().ends_with("战斗位")) {
+      send("tap " + node["path"].text());
+      return;
+    }
+  }
+  send("tap panel_skill/bg_main/offect_up_skill/attack_skill/#0");
+}
+
+void GuidePlayer::use_and_equip_skill(const std::smatch& match) {
+  if (open_in_bag(1, match[1])) send("press 使用");
+  equip_skill(match);
+}
+
+void GuidePlayer::allot_skill(const std::smatch& match) {
+  send("open panel_skill");
+  send("press " + match[1].str());
+  send("press 分配");
+  send("set panel_skill/bg_main/allocation_skill_damage/Slider 1");
+  send("tap panel_skill/bg_main/allocation_skill_damage/confirm_btn");
+  send("confirm");
+}
+
+void GuidePlayer::upgrade_skill(const std::smatch&) {
+  send("open panel_skill");
+  send("tap panel_skill/bg_main/item_list/list/skill_cell");
+  send("press 升级");
+  send("confirm");
+}
+
+void GuidePlayer::sign_in(const std::smatch&) {
+  send("open signIn");
+  send("tap signIn/btn_signln");
+  send("confirm");
+}
+
+void GuidePlayer::sell_all(const std::smatch&) {
+  send("open panel_bag");
+  send("press 一键出售");
+  send("confirm");
+}
+
+void GuidePlayer::auto_sell(const std::smatch& match) {
+  send("open panel_setting");
+  send("set panel_setting/bg_main/Scroll View/Viewport/Content/#0/Dropdown " + match[1].str());
+}
+
+void GuidePlayer::strengthen(const std::smatch&) {
+  send("open offect_strengthen");
+  send("tap offect_strengthen/btn_strengthen");
+  send("confirm");
+}
+
+}  // namespace yunxu
