@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace yunxu {
 namespace {
 
@@ -11,6 +10,9 @@ constexpr int seconds_between_looks = 60;
 /// How finely the first minutes are watched, so that the first kill and level are timed to that.
 constexpr int fine_seconds = 5;
 constexpr int fine_minutes = 10;
+/// A task that is not done yet is acted on again after so many seconds of play, as what it asks may have
+/// become possible (a new day, a thousand kills) or its progress may have started again at a login.
+constexpr int seconds_between_acts = 10 * 60;
 /// More cells than a page shows at once are never looked through.
 constexpr int most_cells = 120;
 /// The levels whose times are kept.
@@ -20,10 +22,13 @@ int number_after(const std::string& text, const std::string& label) {
   const auto at = text.find(label);
   if (at == std::string::npos) return 0;
   const auto digits = at + label.size();
-  return try_parse<int>(text.substr(digits, text.find_first_not_of("0123456789", digits) - digits)).value_or(0);
+  return try_parse<int>(text.substr(digits, text.find_first_not_of("0123456789", digits) - digits))
+      .value_or(0);
 }
 
-bool has(const Texts& texts, std::string_view wanted) { return std::ranges::find(texts, wanted) != texts.end(); }
+bool has(const Texts& texts, std::string_view wanted) {
+  return std::ranges::find(texts, wanted) != texts.end();
+}
 
 int level_in(const std::string& text) { return number_after(text, "Lv."); }
 
@@ -35,11 +40,14 @@ Answer GuidePlayer::send(const std::string& command) {
 }
 
 GuidePlayer::GuidePlayer(Client& game, Schedule schedule, const std::string& start)
-    : game_(game), schedule_(schedule), now_(*try_parse<DateTime>(start)), trace_(std::getenv("GUIDE_TRACE")) {}
+    : game_(game),
+      schedule_(schedule),
+      now_(*try_parse<DateTime>(start)),
+      trace_(std::getenv("GUIDE_TRACE")) {}
 
 const std::vector<GuidePlayer::Step>& GuidePlayer::steps() {
-  // The first pattern that a task's text matches says what the player does; a task that matches none is done by
-  // fighting on. The texts are the guide's own, so a reworded task shows here as a task that never ends.
+  // The first pattern that a task's text matches says what the player does; a task that matches none is done
+  // by fighting on. The texts are the guide's own, so a reworded task shows here as a task that never ends.
   static const std::vector<Step> table = {
       {std::regex("(\\d+)级后点【地图】，点【(.+?)】，再点【进入】"), &GuidePlayer::go_to_map_after_level},
       {std::regex("【地图】，(?:在地图上)?点【(.+?)】，再点【进入】"), &GuidePlayer::go_to_map},
@@ -55,6 +63,17 @@ const std::vector<GuidePlayer::Step>& GuidePlayer::steps() {
       {std::regex("一键出售"), &GuidePlayer::sell_all},
       {std::regex("【自动出售】改为【(.+?)】"), &GuidePlayer::auto_sell},
       {std::regex("点【强化】"), &GuidePlayer::strengthen},
+      {std::regex("【每日副本】.*点【(.+?)】"), &GuidePlayer::enter_dungeon},
+      {std::regex("【每日副本】再进一次(.+?)。"), &GuidePlayer::enter_dungeon},
+      {std::regex("【商店】.*买一(?:张|颗)(.+?)。"), &GuidePlayer::buy},
+      {std::regex("【通行证】中(?:再)?领取"), &GuidePlayer::claim_pass_task},
+      {std::regex("点【通行证】"), &GuidePlayer::view_pass},
+      {std::regex("领取一个已达成的成就"), &GuidePlayer::claim_achievement},
+      {std::regex("打开【大厅】的【成就】"), &GuidePlayer::view_achievements},
+      {std::regex("【(.+?)】页点(.+?)，点【激活】"), &GuidePlayer::activate_artifact},
+      {std::regex("点主界面的【小世界】"), &GuidePlayer::open_small_world},
+      {std::regex("翻到【(.+?)】页，点(.+?)，用"), &GuidePlayer::collect},
+      {std::regex("翻到【(.+?)】页，用一(?:件|把)绝世(.+?)收集"), &GuidePlayer::collect},
       {std::regex("蓄力|继续战斗"), &GuidePlayer::fight_on},
       {std::regex("^在(.+?)(?:自动战斗，)?(?:击杀|战斗|击败)"), &GuidePlayer::fight_on_map},
   };
@@ -64,6 +83,7 @@ const std::vector<GuidePlayer::Step>& GuidePlayer::steps() {
 bool GuidePlayer::play(int64_t play_seconds, int64_t most_seconds_per_task) {
   game_.enter(now_.text());
   std::string acted_on;
+  int64_t acted_at = 0;
   int64_t task_began = 0;
   while (played_ < play_seconds) {
     const Task current = task();
@@ -76,14 +96,13 @@ bool GuidePlayer::play(int64_t play_seconds, int64_t most_seconds_per_task) {
     }
     if (text.empty()) return true;
     if (played_ - task_began > most_seconds_per_task) {
-      ADD_FAILURE() << "the guide task " << current.title << " (" << text << ") is still at " << current.progress
-                    << "/" << current.goal << " after " << (played_ - task_began) << " s";
+      ADD_FAILURE() << "the guide task " << current.title << " (" << text << ") is still at "
+                    << current.progress << "/" << current.goal << " after " << (played_ - task_began) << " s";
       return false;
     }
-    // A task is acted on once per session, as the progress starts again at every login.
-    const std::string key = current.title + "@" + now_.text();
-    if (acted_on != key) {
-      acted_on = key;
+    if (acted_on != current.title || played_ - acted_at >= seconds_between_acts) {
+      acted_on = current.title;
+      acted_at = played_;
       for (const Step& step : steps()) {
         std::smatch match;
         if (!std::regex_search(text, match, step.pattern)) continue;
@@ -110,7 +129,9 @@ std::string GuidePlayer::report() const {
 }
 
 void GuidePlayer::note(const std::string& milestone) {
-  if (!time_of(milestone)) times_.emplace_back(milestone, played_);
+  if (time_of(milestone)) return;
+  times_.emplace_back(milestone, played_);
+  if (trace_) std::fprintf(stderr, "%lld\t# %s\n", static_cast<long long>(played_), milestone.c_str());
 }
 
 void GuidePlayer::go_home() {
@@ -192,7 +213,8 @@ void GuidePlayer::enter_map(const std::string& map) {
   send("press " + map);
   send("press 进入地图");
   send("confirm");
-  if (!shows("panel_fight/btn_list/close_btn")) throw std::runtime_error("the map " + map + " cannot be entered");
+  if (!shows("panel_fight/btn_list/close_btn"))
+    throw std::runtime_error("the map " + map + " cannot be entered");
   map_ = map;
 }
 
@@ -200,17 +222,36 @@ void GuidePlayer::level_up_to(int wanted) {
   while (level() < wanted) fight(seconds_between_looks);
 }
 
+bool GuidePlayer::open_cell(const std::string& list, const std::string& detail, const std::string& item) {
+  for (int cell = 0; cell < most_cells; ++cell) {
+    const std::string path = fmt::format("{}/#{}", list, cell);
+    if (!shows(path)) return false;
+    send("tap " + path);
+    if (has(texts(detail), item)) return true;
+    send("tap " + detail + "/close_button");
+  }
+  return false;
+}
+
 bool GuidePlayer::open_in_bag(int page, const std::string& item) {
   send("open panel_bag");
   send(fmt::format("tap panel_bag/bg_main/show_bag/btns/#{}", page));
-  for (int cell = 0; cell < most_cells; ++cell) {
-    const std::string path = fmt::format("panel_bag/bg_main/show_bag/Scroll View/Viewport/Content/#{}", cell);
-    if (!shows(path)) return false;
-    send("tap " + path);
-    if (has(texts("panel_equip"), item)) return true;
-    send("tap panel_equip/close_button");
+  return open_cell("panel_bag/bg_main/show_bag/Scroll View/Viewport/Content", "panel_equip", item);
+}
+
+void GuidePlayer::tap_done_rows(const std::string& list, const std::string& then) {
+  const Answer rows = send("tree " + list);
+  static const std::regex done("(\\d+)/(\\d+)");
+  for (const Json& node : rows.nodes) {
+    const std::string text = node["text"].text();
+    std::smatch count;
+    if (!std::regex_search(text, count, done) || parse<int>(count[1].str()) < parse<int>(count[2].str()))
+      continue;
+    send("tap " + node["path"].text());
+    if (!then.empty()) send(then);
+    send("confirm");
+    return;
   }
-  return false;
 }
 
 void GuidePlayer::go_to_map(const std::smatch& match) { enter_map(match[1]); }
@@ -297,6 +338,76 @@ void GuidePlayer::auto_sell(const std::smatch& match) {
 void GuidePlayer::strengthen(const std::smatch&) {
   send("open offect_strengthen");
   send("tap offect_strengthen/btn_strengthen");
+  send("confirm");
+}
+
+void GuidePlayer::enter_dungeon(const std::smatch& match) {
+  send("open Daily_copies");
+  if (!shows("Daily_copies")) return;
+  send("press " + match[1].str());
+  send("confirm");
+  // The dungeon counts when it is entered; the hero then goes back to its map.
+  if (!map_.empty()) enter_map(std::exchange(map_, ""));
+}
+
+void GuidePlayer::buy(const std::smatch& match) {
+  send("open panel_store");
+  send("press " + match[1].str());
+  send("tap panel_store/store_item_buy/buy_btn");
+}
+
+void GuidePlayer::view_pass(const std::smatch&) { send("open panel_pass"); }
+
+void GuidePlayer::claim_pass_task(const std::smatch&) {
+  send("open panel_pass");
+  tap_done_rows("panel_pass/bg_main/task/task_list/Viewport/Content", "");
+}
+
+void GuidePlayer::view_achievements(const std::smatch&) { send("open panel_achievement"); }
+
+void GuidePlayer::claim_achievement(const std::smatch&) {
+  send("open panel_achievement");
+  const Answer groups = send("tree panel_achievement/achievementList/Viewport/Content");
+  Texts group_names;
+  for (const Json& node : groups.nodes)
+    if (node["text"].text().ends_with("成就") && !node["path"].text().ends_with("/info"))
+      group_names.push_back(node["text"].text());
+  for (const auto& group : group_names) {
+    send("press " + group);
+    const Answer rows = send("tree panel_achievement/achievementList/Viewport/Content");
+    static const std::regex done("\\((\\d+)/(\\d+)\\)");
+    for (const Json& node : rows.nodes) {
+      const std::string text = node["text"].text();
+      std::smatch count;
+      if (!std::regex_search(text, count, done) ||
+          parse<int64_t>(count[1].str()) < parse<int64_t>(count[2].str()))
+        continue;
+      send("tap " + node["path"].text());
+      send("tap panel_achievement/show_offect/btn_list/btn_item");
+      send("confirm");
+      return;
+    }
+    send("press " + group);
+  }
+}
+
+void GuidePlayer::activate_artifact(const std::smatch& match) {
+  send("open offect_Artifact");
+  send("press " + match[1].str());
+  send("press " + match[2].str());
+  send("press 激活");
+  send("confirm");
+  send("open offect_Artifact");
+}
+
+void GuidePlayer::open_small_world(const std::smatch&) { send("open panel_smallWorld"); }
+
+void GuidePlayer::collect(const std::smatch& match) {
+  send("open panel_collect");
+  send("press " + match[1].str());
+  if (open_cell("panel_collect/collect_Scroll/Viewport/collect_items", "panel_collect/collect_info",
+                match[2]))
+    send("tap panel_collect/collect_info/Put_but");
   send("confirm");
 }
 

@@ -1,10 +1,10 @@
-// A new player who follows the novice guide: it reads the current task on the guide button, does what the task's
-// text says with taps and waiting only, and claims the task when it is done. Between sessions it puts the game
-// away and starts it again later on the stepped clock, so that offline income counts.
+// A new player who follows the novice guide: it reads the current task on the guide button, does what the
+// task's text says with taps and waiting only, and claims the task when it is done. Between sessions it puts
+// the game away and starts it again later on the stepped clock, so that offline income counts.
 //
-// It keeps the times of play at which the milestones came (the first kill, the first level, the first piece of
-// equipment, levels 10, 20, 30 and 40, each task's claim), counted in seconds of the game's own clock from the
-// moment it entered the first map. The whole guide is one command:
+// It keeps the times of play at which the milestones came (the first kill, the first level, the first piece
+// of equipment, levels 10, 20, 30 and 40, each task's claim), counted in seconds of the game's own clock from
+// the moment it entered the first map. The whole guide is one command:
 //   build/release/bin/yunxu_tests --gtest_filter='LongGuidePlay.*'
 // GUIDE_TRACE prints every command with the second of play at which it came.
 #pragma once
@@ -34,8 +34,8 @@ class GuidePlayer {
 
   GuidePlayer(Client& game, Schedule schedule, const std::string& start = test_start_time);
 
-  /// Plays until the guide is done or `play_seconds` of play have passed; gives whether the guide is done. A task
-  /// that no step of the player's moves on within `most_seconds_per_task` ends the play with a failure.
+  /// Plays until the guide is done or `play_seconds` of play have passed; gives whether the guide is done. A
+  /// task that no step of the player's moves on within `most_seconds_per_task` ends the play with a failure.
   bool play(int64_t play_seconds, int64_t most_seconds_per_task);
 
   /// The seconds of play at which each milestone came, in the order they came.
@@ -76,8 +76,12 @@ class GuidePlayer {
   void note(const std::string& milestone);
   /// Notes the level milestones that a level shown has reached.
   void level_up_noted(int level);
-  /// Taps the bag's cells of one page, one after another, until one shows the item; gives whether one did.
+  /// Taps the cells of a list one after another, closing the detail each opens, until a detail shows the
+  /// item; gives whether one did, with its detail left open.
+  bool open_cell(const std::string& list, const std::string& detail, const std::string& item);
   bool open_in_bag(int page, const std::string& item);
+  /// Taps the first row of a list whose count "a/b" is full, then the command given, if any.
+  void tap_done_rows(const std::string& list, const std::string& then);
 
   // What the tasks ask, keyed by their text in `steps()`.
   void go_to_map(const std::smatch& match);
@@ -96,6 +100,15 @@ class GuidePlayer {
   void sell_all(const std::smatch& match);
   void auto_sell(const std::smatch& match);
   void strengthen(const std::smatch& match);
+  void enter_dungeon(const std::smatch& match);
+  void buy(const std::smatch& match);
+  void view_pass(const std::smatch& match);
+  void claim_pass_task(const std::smatch& match);
+  void view_achievements(const std::smatch& match);
+  void claim_achievement(const std::smatch& match);
+  void activate_artifact(const std::smatch& match);
+  void open_small_world(const std::smatch& match);
+  void collect(const std::smatch& match);
 
   Client& game_;
   const Schedule schedule_;
