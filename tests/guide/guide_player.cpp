@@ -13,6 +13,8 @@ constexpr int fine_minutes = 10;
 /// A task that is not done yet is acted on again after so many seconds of play, as what it asks may have
 /// become possible (a new day, a thousand kills) or its progress may have started again at a login.
 constexpr int seconds_between_acts = 10 * 60;
+/// A dungeon fight that lasts longer than this is left.
+constexpr int most_dungeon_seconds = 300;
 /// More cells than a page shows at once are never looked through.
 constexpr int most_cells = 120;
 /// The levels whose times are kept.
@@ -74,6 +76,10 @@ const std::vector<GuidePlayer::Step>& GuidePlayer::steps() {
       {std::regex("点主界面的【小世界】"), &GuidePlayer::open_small_world},
       {std::regex("翻到【(.+?)】页，点(.+?)，用"), &GuidePlayer::collect},
       {std::regex("翻到【(.+?)】页，用一(?:件|把)绝世(.+?)收集"), &GuidePlayer::collect},
+      {std::regex("点【农庄】，选(.+?)，再点一块空地"), &GuidePlayer::sow},
+      {std::regex("【分解】页"), &GuidePlayer::break_down},
+      {std::regex("【资源】页选一张配方，点【合成】"), &GuidePlayer::make_in_furnace},
+      {std::regex("【灵宠】.*点【(喂养|守护|探险)】"), &GuidePlayer::tend_pet},
       {std::regex("蓄力|继续战斗"), &GuidePlayer::fight_on},
       {std::regex("^在(.+?)(?:自动战斗，)?(?:击杀|战斗|击败)"), &GuidePlayer::fight_on_map},
   };
@@ -346,7 +352,15 @@ void GuidePlayer::enter_dungeon(const std::smatch& match) {
   if (!shows("Daily_copies")) return;
   send("press " + match[1].str());
   send("confirm");
-  // The dungeon counts when it is entered; the hero then goes back to its map.
+  // The dungeon is one fight against its boss, which ends on the main screen with the reward; the hero then
+  // goes back to its map.
+  for (int waited = 0; waited < most_dungeon_seconds && shows("panel_fight/btn_list/close_btn");
+       waited += 10) {
+    send("wait 10");
+    played_ += 10;
+    session_ += 10;
+  }
+  send("confirm");
   if (!map_.empty()) enter_map(std::exchange(map_, ""));
 }
 
@@ -354,6 +368,7 @@ void GuidePlayer::buy(const std::smatch& match) {
   send("open panel_store");
   send("press " + match[1].str());
   send("tap panel_store/store_item_buy/buy_btn");
+  send("tap panel_store/store_item_buy/close_buy");
 }
 
 void GuidePlayer::view_pass(const std::smatch&) { send("open panel_pass"); }
@@ -408,6 +423,54 @@ void GuidePlayer::collect(const std::smatch& match) {
   if (open_cell("panel_collect/collect_Scroll/Viewport/collect_items", "panel_collect/collect_info",
                 match[2]))
     send("tap panel_collect/collect_info/Put_but");
+  send("confirm");
+}
+
+void GuidePlayer::sow(const std::smatch& match) {
+  send("open panel_smallWorld");
+  send("press 农庄");
+  send("set panel_smallWorld/small_World/show_plant/plant_Dropdown " + match[1].str());
+  for (int plot = 0; plot < most_cells; ++plot) {
+    const std::string path =
+        fmt::format("panel_smallWorld/small_World/show_plant/Scroll View/Viewport/Content/#{}", plot);
+    if (!shows(path)) return;
+    if (has(send("tap " + path).toasts, "播种成功")) return;
+  }
+}
+
+void GuidePlayer::break_down(const std::smatch&) {
+  send("open Chemical_furnace");
+  send("press 分解");
+  if (!shows("Chemical_furnace/synthesis_Items/Viewport/Content/#0")) return;
+  send("tap Chemical_furnace/synthesis_Items/Viewport/Content/#0");
+  send("tap Chemical_furnace/material_Items/synthesisButtom");
+  send("confirm");
+}
+
+void GuidePlayer::make_in_furnace(const std::smatch&) {
+  send("open Chemical_furnace");
+  send("press 资源");
+  send("tap Chemical_furnace/synthesis_Items/Viewport/Content/#0");
+  send("tap Chemical_furnace/material_Items/synthesisButtom");
+  send("confirm");
+}
+
+void GuidePlayer::tend_pet(const std::smatch& match) {
+  const std::string pets = "panel_smallWorld/small_World/hatching_progress";
+  send("open panel_smallWorld");
+  send("press 灵宠");
+  // An egg is hatched first, and the pet taken once it is out.
+  send("tap " + pets + "/btn_list/#1");
+  if (shows(pets + "/Pet_list/Viewport/items/#0")) {
+    send("tap " + pets + "/Pet_list/Viewport/items/#0");
+    if (shows(pets + "/Pet_info/pet_receive")) send("tap " + pets + "/Pet_info/pet_receive");
+    game_.attempt("press 孵化");
+    send("confirm");
+  }
+  send("tap " + pets + "/btn_list/#0");
+  if (!shows(pets + "/Pet_list/Viewport/items/#0")) return;
+  send("tap " + pets + "/Pet_list/Viewport/items/#0");
+  game_.attempt("press " + match[1].str());
   send("confirm");
 }
 

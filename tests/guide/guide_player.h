@@ -109,6 +109,10 @@ class GuidePlayer {
   void activate_artifact(const std::smatch& match);
   void open_small_world(const std::smatch& match);
   void collect(const std::smatch& match);
+  void sow(const std::smatch& match);
+  void break_down(const std::smatch& match);
+  void make_in_furnace(const std::smatch& match);
+  void tend_pet(const std::smatch& match);
 
   Client& game_;
   const Schedule schedule_;
