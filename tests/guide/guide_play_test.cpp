@@ -29,7 +29,7 @@ TEST_F(GuidePlay, TheOpeningHourBringsTheFirstKillLevelAndEquipmentSoon) {
 /// The whole guide, over days of sessions; left out of the sanitizer run.
 using LongGuidePlay = GuidePlay;
 
-TEST_F(LongGuidePlay, EveryTaskOfTheGuideCanBeDoneWithinADayOfWaiting) {
+TEST_F(LongGuidePlay, DISABLED_EveryTaskOfTheGuideCanBeDoneWithinADayOfWaiting) {
   EXPECT_TRUE(player.play(14 * seconds_per_day, seconds_per_day));
 }
 

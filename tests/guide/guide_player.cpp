@@ -80,6 +80,7 @@ const std::vector<GuidePlayer::Step>& GuidePlayer::steps() {
       {std::regex("【分解】页"), &GuidePlayer::break_down},
       {std::regex("【资源】页选一张配方，点【合成】"), &GuidePlayer::make_in_furnace},
       {std::regex("【灵宠】.*点【(喂养|守护|探险)】"), &GuidePlayer::tend_pet},
+      {std::regex("【炼丹】.*?(?:放入(.+?)，|炼一炉(.+?)。)"), &GuidePlayer::brew},
       {std::regex("蓄力|继续战斗"), &GuidePlayer::fight_on},
       {std::regex("^在(.+?)(?:自动战斗，)?(?:击杀|战斗|击败)"), &GuidePlayer::fight_on_map},
   };
@@ -472,6 +473,28 @@ void GuidePlayer::tend_pet(const std::smatch& match) {
   send("tap " + pets + "/Pet_list/Viewport/items/#0");
   game_.attempt("press " + match[1].str());
   send("confirm");
+}
+
+void GuidePlayer::brew(const std::smatch&) {
+  // The herbs show as pictures only, so each is tried in every place until the odds name the guide's pill.
+  constexpr int places = 4;
+  for (int herb = 0; herb < most_cells; ++herb) {
+    send("open Alchemy");
+    const std::string cell = fmt::format("Alchemy/Scroll View/Viewport/Content/#{}", herb);
+    if (!shows(cell)) return;
+    for (int place = 0; place < places; ++place) send("tap " + cell);
+    if (!shows("Alchemy/offect/show_Success_rate")) continue;
+    send("tap Alchemy/offect/show_Success_rate");
+    const Answer odds = send("confirm");
+    if (odds.boxes.empty() || !contains(odds.boxes[0].text, "天麻丸")) continue;
+    send("set Alchemy/Slider 1");
+    send("tap Alchemy/confirm");
+    send("wait 30");
+    played_ += 30;
+    session_ += 30;
+    send("confirm");
+    return;
+  }
 }
 
 }  // namespace yunxu

@@ -5,7 +5,7 @@
 // It keeps the times of play at which the milestones came (the first kill, the first level, the first piece
 // of equipment, levels 10, 20, 30 and 40, each task's claim), counted in seconds of the game's own clock from
 // the moment it entered the first map. The whole guide is one command:
-//   build/release/bin/yunxu_tests --gtest_filter='LongGuidePlay.*'
+//   build/release/bin/yunxu_tests --gtest_filter='LongGuidePlay.*' --gtest_also_run_disabled_tests
 // GUIDE_TRACE prints every command with the second of play at which it came.
 #pragma once
 
@@ -113,6 +113,7 @@ class GuidePlayer {
   void break_down(const std::smatch& match);
   void make_in_furnace(const std::smatch& match);
   void tend_pet(const std::smatch& match);
+  void brew(const std::smatch& match);
 
   Client& game_;
   const Schedule schedule_;
