@@ -489,9 +489,11 @@ void GuidePlayer::brew(const std::smatch&) {
     if (odds.boxes.empty() || !contains(odds.boxes[0].text, "天麻丸")) continue;
     send("set Alchemy/Slider 1");
     send("tap Alchemy/confirm");
-    send("wait 30");
-    played_ += 30;
-    session_ += 30;
+    // The gathering that follows starts with a tap and ends on its own.
+    if (shows("Alchemy/effect_gather/effect/gather")) send("tap Alchemy/effect_gather/effect/gather");
+    send("wait 10");
+    played_ += 10;
+    session_ += 10;
     send("confirm");
     return;
   }
