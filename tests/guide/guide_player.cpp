@@ -211,6 +211,8 @@ void GuidePlayer::restart() {
   played_ += schedule_.away_seconds;
   session_ = 0;
   game_.enter(now_.text());
+  // On a new day the player signs in, which also starts the day's counts again, once the guide has shown how.
+  if (now_.date() != signed_on_ && time_of("task 每日签到")) sign_in({});
   // The hero goes back to the map it fought on, as the battle does not resume by itself.
   if (!map_.empty()) enter_map(std::exchange(map_, ""));
 }
@@ -326,6 +328,7 @@ void GuidePlayer::upgrade_skill(const std::smatch&) {
 }
 
 void GuidePlayer::sign_in(const std::smatch&) {
+  signed_on_ = (now_ + session_).date();
   send("open signIn");
   send("tap signIn/btn_signln");
   send("confirm");

@@ -117,7 +117,9 @@ class GuidePlayer {
 
   Client& game_;
   const Schedule schedule_;
+  /// When the current session began, and the day of the last sign-in.
   DateTime now_;
+  DateTime signed_on_;
   std::string map_;
   int64_t played_ = 0;
   int64_t session_ = 0;
