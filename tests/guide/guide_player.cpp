@@ -72,7 +72,7 @@ const std::vector<GuidePlayer::Step>& GuidePlayer::steps() {
       {std::regex("点【通行证】"), &GuidePlayer::view_pass},
       {std::regex("领取一个已达成的成就"), &GuidePlayer::claim_achievement},
       {std::regex("打开【大厅】的【成就】"), &GuidePlayer::view_achievements},
-      {std::regex("【(.+?)】页点(.+?)，点【激活】"), &GuidePlayer::activate_artifact},
+      {std::regex("在【(.+?)】页点(.+?)，点【激活】"), &GuidePlayer::activate_artifact},
       {std::regex("点主界面的【小世界】"), &GuidePlayer::open_small_world},
       {std::regex("翻到【(.+?)】页，点(.+?)，用"), &GuidePlayer::collect},
       {std::regex("翻到【(.+?)】页，用一(?:件|把)绝世(.+?)收集"), &GuidePlayer::collect},
