@@ -97,14 +97,15 @@ bool GuidePlayer::play(int64_t play_seconds, int64_t most_seconds_per_task) {
     const auto [text, claimed] = claim();
     if (claimed) {
       note("task " + current.title);
-      task_began = played_;
+      task_began = played_ - levelling_;
       acted_on.clear();
       continue;
     }
     if (text.empty()) return true;
-    if (played_ - task_began > most_seconds_per_task) {
+    // Raising the hero to the level a task names is play, not waiting, so it does not count here.
+    if (const int64_t waited = played_ - levelling_ - task_began; waited > most_seconds_per_task) {
       ADD_FAILURE() << "the guide task " << current.title << " (" << text << ") is still at "
-                    << current.progress << "/" << current.goal << " after " << (played_ - task_began) << " s";
+                    << current.progress << "/" << current.goal << " after " << waited << " s";
       return false;
     }
     if (acted_on != current.title || played_ - acted_at >= seconds_between_acts) {
@@ -228,7 +229,9 @@ void GuidePlayer::enter_map(const std::string& map) {
 }
 
 void GuidePlayer::level_up_to(int wanted) {
+  const int64_t began = played_;
   while (level() < wanted) fight(seconds_between_looks);
+  levelling_ += played_ - began;
 }
 
 bool GuidePlayer::open_cell(const std::string& list, const std::string& detail, const std::string& item) {

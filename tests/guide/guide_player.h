@@ -35,7 +35,8 @@ class GuidePlayer {
   GuidePlayer(Client& game, Schedule schedule, const std::string& start = test_start_time);
 
   /// Plays until the guide is done or `play_seconds` of play have passed; gives whether the guide is done. A
-  /// task that no step of the player's moves on within `most_seconds_per_task` ends the play with a failure.
+  /// task that no step of the player's moves on within `most_seconds_per_task`, besides the time spent
+  /// raising the hero to a level that the task names, ends the play with a failure.
   bool play(int64_t play_seconds, int64_t most_seconds_per_task);
 
   /// The seconds of play at which each milestone came, in the order they came.
@@ -123,6 +124,8 @@ class GuidePlayer {
   std::string map_;
   int64_t played_ = 0;
   int64_t session_ = 0;
+  /// The seconds spent raising the hero to a level that a task names.
+  int64_t levelling_ = 0;
   std::vector<std::pair<std::string, int64_t>> times_;
   const bool trace_;
 };
