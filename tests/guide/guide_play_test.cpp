@@ -16,17 +16,25 @@ class GuidePlay : public PlayTest {
   GuidePlayer player{game, Schedule{}};
 };
 
-TEST_F(GuidePlay, TheOpeningHourBringsTheFirstKillLevelAndEquipmentSoon) {
+TEST_F(GuidePlay, TheOpeningHourBringsTheFirstKillLevelAndEquipmentSoonAndLevelTenInAboutHalfAnHour) {
   player.play(seconds_per_hour, seconds_per_hour);
+  // The first task is paid at once, and the first map is cleared within the hour.
+  ASSERT_TRUE(player.time_of("task 初入青石村外"));
+  EXPECT_EQ(*player.time_of("task 初入青石村外"), 0);
+  ASSERT_TRUE(player.time_of("task 通关青石村外"));
   ASSERT_TRUE(player.time_of("first_kill"));
   EXPECT_LE(*player.time_of("first_kill"), seconds_per_minute);
   ASSERT_TRUE(player.time_of("first_level"));
   EXPECT_LE(*player.time_of("first_level"), 5 * seconds_per_minute);
   ASSERT_TRUE(player.time_of("first_equipment"));
   EXPECT_LE(*player.time_of("first_equipment"), 5 * seconds_per_minute);
+  ASSERT_TRUE(player.time_of("level_10"));
+  EXPECT_GE(*player.time_of("level_10"), 20 * seconds_per_minute);
+  EXPECT_LE(*player.time_of("level_10"), 45 * seconds_per_minute);
 }
 
-/// The whole guide, over days of sessions; left out of the sanitizer run.
+/// The whole guide, over days of sessions. It takes longer than a test run may, so it runs only when asked
+/// for.
 using LongGuidePlay = GuidePlay;
 
 TEST_F(LongGuidePlay, DISABLED_EveryTaskOfTheGuideCanBeDoneWithinADayOfWaiting) {
