@@ -34,6 +34,9 @@ bool has(const Texts& texts, std::string_view wanted) {
 
 int level_in(const std::string& text) { return number_after(text, "Lv."); }
 
+/// What shows while the hero fights.
+constexpr const char* battle = "panel_fight/btn_list/close_btn";
+
 }  // namespace
 
 Answer GuidePlayer::send(const std::string& command) {
@@ -185,9 +188,10 @@ int GuidePlayer::level() {
 
 void GuidePlayer::fight(int seconds) {
   if (map_.empty()) throw std::runtime_error("the guide asks for a fight before it names a map");
-  if (!shows("panel_fight/btn_list/close_btn")) {
+  if (!shows(battle)) {
     go_home();
     send("tap panel_main/btn_panel_fight");
+    if (!shows(battle)) return_to_battle();
   }
   for (int left = seconds; left > 0;) {
     const int step = played_ < fine_minutes * seconds_per_minute ? std::min(left, fine_seconds) : left;
@@ -195,6 +199,8 @@ void GuidePlayer::fight(int seconds) {
     played_ += step;
     session_ += step;
     left -= step;
+    // A map with one boss ends on the main screen once the boss is dead.
+    if (!shows(battle)) return_to_battle();
     const std::string statistics = join(texts("panel_fight/Combat_statistics/info"), "");
     if (number_after(statistics, "击杀总数：") > 0) note("first_kill");
     if (number_after(statistics, "装备收益：") > 0) note("first_equipment");
@@ -214,18 +220,37 @@ void GuidePlayer::restart() {
   game_.enter(now_.text());
   // On a new day the player signs in, which also starts the day's counts again, once the guide has shown how.
   if (now_.date() != signed_on_ && time_of("task 每日签到")) sign_in({});
-  // The hero goes back to the map it fought on, as the battle does not resume by itself.
-  if (!map_.empty()) enter_map(std::exchange(map_, ""));
+  // The battle does not resume by itself.
+  if (!map_.empty()) return_to_battle();
+}
+
+bool GuidePlayer::try_map(const std::string& map) {
+  send("open panel_map");
+  if (!game_.attempt("press " + map).ok) return false;
+  if (!game_.attempt("press 进入地图").ok) return false;
+  send("confirm");
+  return shows(battle);
 }
 
 void GuidePlayer::enter_map(const std::string& map) {
-  send("open panel_map");
-  send("press " + map);
-  send("press 进入地图");
-  send("confirm");
-  if (!shows("panel_fight/btn_list/close_btn"))
-    throw std::runtime_error("the map " + map + " cannot be entered");
+  // A map that will not take the hero yet (a missing ticket) is tried again when the task is next acted on.
+  if (!try_map(map)) {
+    if (!map_.empty()) return_to_battle();
+    return;
+  }
+  std::erase(maps_, map);
+  maps_.push_back(map);
   map_ = map;
+}
+
+void GuidePlayer::return_to_battle() {
+  // The last map fought on, or else the one before it: a map that takes a ticket is entered once per ticket.
+  for (auto map = maps_.rbegin(); map != maps_.rend(); ++map) {
+    if (!try_map(*map)) continue;
+    map_ = *map;
+    return;
+  }
+  throw std::runtime_error("no map that the hero fought on can be entered again");
 }
 
 void GuidePlayer::level_up_to(int wanted) {
@@ -361,14 +386,13 @@ void GuidePlayer::enter_dungeon(const std::smatch& match) {
   send("confirm");
   // The dungeon is one fight against its boss, which ends on the main screen with the reward; the hero then
   // goes back to its map.
-  for (int waited = 0; waited < most_dungeon_seconds && shows("panel_fight/btn_list/close_btn");
-       waited += 10) {
+  for (int waited = 0; waited < most_dungeon_seconds && shows(battle); waited += 10) {
     send("wait 10");
     played_ += 10;
     session_ += 10;
   }
   send("confirm");
-  if (!map_.empty()) enter_map(std::exchange(map_, ""));
+  if (!map_.empty()) return_to_battle();
 }
 
 void GuidePlayer::buy(const std::smatch& match) {

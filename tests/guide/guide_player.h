@@ -68,7 +68,12 @@ class GuidePlayer {
   std::pair<std::string, bool> claim();
   /// Fights on the battle screen for that many seconds, watching the milestones.
   void fight(int seconds);
+  /// Enters a map from the world map; gives whether the battle began.
+  bool try_map(const std::string& map);
+  /// Enters a map and fights there from now on, if it takes the hero.
   void enter_map(const std::string& map);
+  /// Enters again the last map that will still take the hero.
+  void return_to_battle();
   int level();
   /// Fights until the hero has reached the level.
   void level_up_to(int wanted);
@@ -122,6 +127,8 @@ class GuidePlayer {
   DateTime now_;
   DateTime signed_on_;
   std::string map_;
+  /// The maps entered, the latest last.
+  Texts maps_;
   int64_t played_ = 0;
   int64_t session_ = 0;
   /// The seconds spent raising the hero to a level that a task names.
