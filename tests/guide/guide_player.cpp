@@ -70,7 +70,7 @@ const std::vector<GuidePlayer::Step>& GuidePlayer::steps() {
       {std::regex("点【强化】"), &GuidePlayer::strengthen},
       {std::regex("【每日副本】.*点【(.+?)】"), &GuidePlayer::enter_dungeon},
       {std::regex("【每日副本】再进一次(.+?)。"), &GuidePlayer::enter_dungeon},
-      {std::regex("【商店】.*买一(?:张|颗)(.+?)。"), &GuidePlayer::buy},
+      {std::regex("【商店】.*?【(.+?)】页买一(?:张|颗)(.+?)(?:（|。)"), &GuidePlayer::buy},
       {std::regex("【通行证】中(?:再)?领取"), &GuidePlayer::claim_pass_task},
       {std::regex("点【通行证】"), &GuidePlayer::view_pass},
       {std::regex("领取一个已达成的成就"), &GuidePlayer::claim_achievement},
@@ -222,6 +222,10 @@ void GuidePlayer::restart() {
   if (now_.date() != signed_on_ && time_of("task 每日签到")) sign_in({});
   // The battle does not resume by itself.
   if (!map_.empty()) return_to_battle();
+}
+
+std::string GuidePlayer::battle_map() {
+  return join(game_.attempt("texts panel_fight/battle_pos/map_name/info").texts, "");
 }
 
 bool GuidePlayer::try_map(const std::string& map) {
@@ -384,20 +388,22 @@ void GuidePlayer::enter_dungeon(const std::smatch& match) {
   if (!shows("Daily_copies")) return;
   send("press " + match[1].str());
   send("confirm");
-  // The dungeon is one fight against its boss, which ends on the main screen with the reward; the hero then
-  // goes back to its map.
-  for (int waited = 0; waited < most_dungeon_seconds && shows(battle); waited += 10) {
+  // The dungeon is one fight against its boss, which pays by the damage dealt; the battle then goes on where
+  // it was, or else the hero goes back to its map.
+  for (int waited = 0; waited < most_dungeon_seconds && contains(battle_map(), match[1].str());
+       waited += 10) {
     send("wait 10");
     played_ += 10;
     session_ += 10;
   }
   send("confirm");
-  if (!map_.empty()) return_to_battle();
+  if (!map_.empty() && !contains(battle_map(), map_)) return_to_battle();
 }
 
 void GuidePlayer::buy(const std::smatch& match) {
   send("open panel_store");
   send("press " + match[1].str());
+  send("press " + match[2].str());
   send("tap panel_store/store_item_buy/buy_btn");
   send("tap panel_store/store_item_buy/close_buy");
 }

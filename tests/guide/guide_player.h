@@ -68,6 +68,8 @@ class GuidePlayer {
   std::pair<std::string, bool> claim();
   /// Fights on the battle screen for that many seconds, watching the milestones.
   void fight(int seconds);
+  /// The name of the map fought on, with the wave's count; empty off the battle screen.
+  std::string battle_map();
   /// Enters a map from the world map; gives whether the battle began.
   bool try_map(const std::string& map);
   /// Enters a map and fights there from now on, if it takes the hero.
