@@ -71,7 +71,7 @@ const std::vector<GuidePlayer::Step>& GuidePlayer::steps() {
       {std::regex("【每日副本】.*点【(.+?)】"), &GuidePlayer::enter_dungeon},
       {std::regex("【每日副本】再进一次(.+?)。"), &GuidePlayer::enter_dungeon},
       {std::regex("【商店】.*?【(.+?)】页买一(?:张|颗)(.+?)(?:（|。)"), &GuidePlayer::buy},
-      {std::regex("【通行证】中(?:再)?领取"), &GuidePlayer::claim_pass_task},
+      {std::regex("【通行证】中(?:再)?领取一份等级奖励"), &GuidePlayer::claim_pass_reward},
       {std::regex("点【通行证】"), &GuidePlayer::view_pass},
       {std::regex("领取一个已达成的成就"), &GuidePlayer::claim_achievement},
       {std::regex("打开【大厅】的【成就】"), &GuidePlayer::view_achievements},
@@ -220,6 +220,8 @@ void GuidePlayer::restart() {
   game_.enter(now_.text());
   // On a new day the player signs in, which also starts the day's counts again, once the guide has shown how.
   if (now_.date() != signed_on_ && time_of("task 每日签到")) sign_in({});
+  // And, once the guide has shown the pass, claims the daily tasks that the last session finished.
+  if (time_of("task 查看通行证")) claim_pass_tasks();
   // The battle does not resume by itself.
   if (!map_.empty()) return_to_battle();
 }
@@ -278,21 +280,6 @@ bool GuidePlayer::open_in_bag(int page, const std::string& item) {
   send("open panel_bag");
   send(fmt::format("tap panel_bag/bg_main/show_bag/btns/#{}", page));
   return open_cell("panel_bag/bg_main/show_bag/Scroll View/Viewport/Content", "panel_equip", item);
-}
-
-void GuidePlayer::tap_done_rows(const std::string& list, const std::string& then) {
-  const Answer rows = send("tree " + list);
-  static const std::regex done("(\\d+)/(\\d+)");
-  for (const Json& node : rows.nodes) {
-    const std::string text = node["text"].text();
-    std::smatch count;
-    if (!std::regex_search(text, count, done) || parse<int>(count[1].str()) < parse<int>(count[2].str()))
-      continue;
-    send("tap " + node["path"].text());
-    if (!then.empty()) send(then);
-    send("confirm");
-    return;
-  }
 }
 
 void GuidePlayer::go_to_map(const std::smatch& match) { enter_map(match[1]); }
@@ -410,9 +397,31 @@ void GuidePlayer::buy(const std::smatch& match) {
 
 void GuidePlayer::view_pass(const std::smatch&) { send("open panel_pass"); }
 
-void GuidePlayer::claim_pass_task(const std::smatch&) {
+void GuidePlayer::claim_pass_tasks() {
   send("open panel_pass");
-  tap_done_rows("panel_pass/bg_main/task/task_list/Viewport/Content", "");
+  // Each finished daily task once: a claimed one shows as finished too, and answers that it is done.
+  const Answer rows = send("tree panel_pass/bg_main/task/task_list/Viewport/Content");
+  static const std::regex done("(\\d+)/(\\d+)");
+  for (const Json& node : rows.nodes) {
+    const std::string text = node["text"].text();
+    std::smatch count;
+    if (!std::regex_search(text, count, done) || parse<int>(count[1].str()) < parse<int>(count[2].str()))
+      continue;
+    send("tap " + node["path"].text());
+    send("confirm");
+  }
+}
+
+void GuidePlayer::claim_pass_reward(const std::smatch&) {
+  claim_pass_tasks();
+  for (int row = 0; row < most_cells; ++row) {
+    const std::string cell =
+        fmt::format("panel_pass/bg_main/Scroll View/Viewport/Content/#{}/info_value", row);
+    if (!shows(cell)) return;
+    const Answer tapped = send("tap " + cell);
+    send("confirm");
+    if (has(tapped.toasts, "领取成功") || has(tapped.toasts, "等级不足")) return;
+  }
 }
 
 void GuidePlayer::view_achievements(const std::smatch&) { send("open panel_achievement"); }

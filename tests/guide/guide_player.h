@@ -88,8 +88,8 @@ class GuidePlayer {
   /// item; gives whether one did, with its detail left open.
   bool open_cell(const std::string& list, const std::string& detail, const std::string& item);
   bool open_in_bag(int page, const std::string& item);
-  /// Taps the first row of a list whose count "a/b" is full, then the command given, if any.
-  void tap_done_rows(const std::string& list, const std::string& then);
+  /// Claims every finished daily task of the pass.
+  void claim_pass_tasks();
 
   // What the tasks ask, keyed by their text in `steps()`.
   void go_to_map(const std::smatch& match);
@@ -111,7 +111,7 @@ class GuidePlayer {
   void enter_dungeon(const std::smatch& match);
   void buy(const std::smatch& match);
   void view_pass(const std::smatch& match);
-  void claim_pass_task(const std::smatch& match);
+  void claim_pass_reward(const std::smatch& match);
   void view_achievements(const std::smatch& match);
   void claim_achievement(const std::smatch& match);
   void activate_artifact(const std::smatch& match);
