@@ -117,7 +117,14 @@ bool GuidePlayer::play(int64_t play_seconds, int64_t most_seconds_per_task) {
       for (const Step& step : steps()) {
         std::smatch match;
         if (!std::regex_search(text, match, step.pattern)) continue;
-        (this->*step.action)(match);
+        try {
+          (this->*step.action)(match);
+        } catch (const std::exception&) {
+          // What the screen showed tells where the way through it went wrong.
+          ADD_FAILURE() << "acting on " << current.title << ", the screen showed:\n"
+                        << join(game_.attempt("texts").texts, " | ");
+          throw;
+        }
         break;
       }
       continue;
