@@ -175,6 +175,8 @@ std::pair<std::string, bool> GuidePlayer::claim() {
   const Answer tapped = send("tap monitor_info/base_task");
   if (has(tapped.toasts, "任务已完成")) return {"", false};
   const Answer boxes = send("confirm");
+  // The last task stays on the button once it is paid, and answers so.
+  if (has(boxes.toasts, "任务已完成")) return {"", false};
   if (boxes.boxes.empty()) throw std::runtime_error("the guide button opened no box");
   const std::string& text = boxes.boxes[0].text;
   return {text.substr(0, text.find("\n进度")), boxes.boxes.size() > 1};
