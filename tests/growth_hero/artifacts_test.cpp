@@ -92,13 +92,15 @@ TEST_F(Artifacts, TheHighestLevelTakesNoMore) {
   EXPECT_EQ(refreshes, 0);
 }
 
-TEST_F(Artifacts, ThePanelCountsTheGuideForAnArtifactAtLevelOneAndTheHallsWindowDoesNot) {
+TEST_F(Artifacts, ThePanelAndTheHallsWindowCountTheGuideForAnArtifactAtLevelOne) {
+  // No button opens the panel, so the hall's window must count the step too, or the guide would end there.
   SumSave::crt_artifact.artifact_list = {{"轩辕剑", 2}, {"天机扇", 1}};
   SumSave::crt_greenhand.crt_task = 1063;
+  SumSave::GreenhandGuide_TotalTasks[1063].progress = 2;
   open_window("offect_Artifact").destroy();
-  EXPECT_EQ(SumSave::crt_greenhand.crt_progress, 0);
-  open_panel("panel_Artifact");
   EXPECT_EQ(SumSave::crt_greenhand.crt_progress, 1);
+  open_panel("panel_Artifact");
+  EXPECT_EQ(SumSave::crt_greenhand.crt_progress, 2);
 }
 
 TEST(ArtifactRules, TheCardShowsEachBonusFromItsLevelAndSkipsBrokenOnes) {

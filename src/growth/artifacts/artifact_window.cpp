@@ -68,6 +68,11 @@ void panel_Artifact::Show() {
   ActivateArtifactTask();
 }
 
+void offect_Artifact::Show() {
+  artifact_window::Show();
+  panel_Artifact::ActivateArtifactTask();
+}
+
 void panel_Artifact::ActivateArtifactTask() {
   for (const auto& [name, level] : SumSave::crt_artifact.artifact_list) {
     if (level == 1) tool_Categoryt::Base_Task(activate_task);

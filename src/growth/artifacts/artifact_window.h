@@ -27,14 +27,18 @@ class artifact_window : public Panel_Base {
   Ref<artifact_offect> offect;
 };
 
-/// The artifacts as a feature of the hall.
-class offect_Artifact : public artifact_window {};
-
 /// The artifacts as a panel of the main canvas; opening it counts a guide step for each artifact at level 1.
 class panel_Artifact : public artifact_window {
  public:
   void Show() override;
   static void ActivateArtifactTask();
+};
+
+/// The artifacts as a feature of the hall, which is where the player opens them: it counts the same guide
+/// step.
+class offect_Artifact : public artifact_window {
+ public:
+  void Show() override;
 };
 
 }  // namespace yunxu
