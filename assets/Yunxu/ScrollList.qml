@@ -1,4 +1,5 @@
 import QtQuick
+import Yunxu.Platform
 
 // A scrolling list or grid. Code puts the entries under "Viewport/Content"; they keep their own sizes, and
 // one that wants the whole row says `width: parent.width`.
@@ -12,6 +13,9 @@ Item {
     readonly property alias contentHeight: content.height
     // Shown while there are no entries.
     property string emptyText: ""
+    // With a picture, the empty text stands under it in the upper part of the list, below any entries shown.
+    property string emptyIcon: ""
+    property bool empty: content.children.length === 0
     // Keeps the newest entry in view, as a log does.
     property bool followsEnd: false
 
@@ -31,5 +35,14 @@ Item {
             width: list.width - x - (list.columns > 1 ? 0 : 6)
         }
     }
-    Label { anchors.fill: parent; centered: true; color: Theme.muted; text: list.emptyText; visible: content.children.length === 0 }
+    Label { anchors.fill: parent; centered: true; color: Theme.muted; text: list.emptyText; visible: list.empty && list.emptyIcon === "" }
+    Column {
+        y: Math.max(content.height + 48, Math.round(list.height * 0.22))
+        width: list.width
+        spacing: 16
+        visible: list.empty && list.emptyIcon !== ""
+
+        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 112; height: 112; opacity: 0.4; source: list.emptyIcon }
+        Label { width: parent.width; centered: true; color: Theme.muted; text: list.emptyText }
+    }
 }

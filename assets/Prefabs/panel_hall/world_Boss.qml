@@ -38,7 +38,7 @@ Panel {
         anchors { fill: parent; topMargin: 266; bottomMargin: 130 }
         sunken: true
 
-        ScrollList { objectName: "information"; anchors { fill: parent; margins: 10 } spacing: 6; emptyText: "暂无伤害排名" }
+        ScrollList { objectName: "information"; anchors { fill: parent; margins: 10 } spacing: 6; emptyText: "暂无伤害排名"; emptyIcon: "ui/rank" }
     }
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
