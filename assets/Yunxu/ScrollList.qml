@@ -1,4 +1,5 @@
 import QtQuick
+import Yunxu.Platform
 
 // A scrolling list or grid. Code puts the entries under "Viewport/Content"; they keep their own sizes, and
 // one that wants the whole row says `width: parent.width`.
@@ -12,6 +13,11 @@ Item {
     readonly property alias contentHeight: content.height
     // Shown while there are no entries.
     property string emptyText: ""
+    // With a picture, the empty text stands under it in the upper part of the list, below any entries shown;
+    // and `endText`, when given, closes a list that leaves room below its entries.
+    property string emptyIcon: ""
+    property string endText: ""
+    property bool empty: content.children.length === 0
     // Keeps the newest entry in view, as a log does.
     property bool followsEnd: false
 
@@ -31,5 +37,16 @@ Item {
             width: list.width - x - (list.columns > 1 ? 0 : 6)
         }
     }
-    Label { anchors.fill: parent; centered: true; color: Theme.muted; text: list.emptyText; visible: content.children.length === 0 }
+    Label { anchors.fill: parent; centered: true; color: Theme.muted; text: list.emptyText; visible: list.empty && list.emptyIcon === "" }
+    Column {
+        readonly property bool closing: !list.empty && list.endText !== "" && content.height + 120 < list.height
+
+        y: list.empty ? Math.max(content.height + 48, Math.round(list.height * 0.22)) : content.height + 32
+        width: list.width
+        spacing: 16
+        visible: list.emptyIcon !== "" && (list.empty || closing)
+
+        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 112; height: 112; opacity: 0.4; source: list.emptyIcon; visible: list.empty }
+        Label { width: parent.width; centered: true; size: list.empty ? Theme.body : Theme.small; color: Theme.muted; text: list.empty ? list.emptyText : list.endText }
+    }
 }

@@ -6,5 +6,10 @@ Panel {
     title: "排行榜"
     Node.components: "offect_rank"
 
-    ScrollList { anchors.fill: parent; spacing: 6; emptyText: "暂无排名" }
+    Card {
+        anchors.fill: parent
+        sunken: true
+
+        ScrollList { anchors { fill: parent; margins: 10 } spacing: 6; emptyText: "暂无排名"; emptyIcon: "ui/rank"; endText: "· 更多名次，虚位以待 ·" }
+    }
 }

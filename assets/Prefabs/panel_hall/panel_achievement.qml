@@ -14,7 +14,15 @@ Panel {
         ScrollList {
             objectName: "achievementList"
             anchors { fill: parent; margins: 12 }
-            emptyText: "暂无成就"
+            emptyText: "点开一类，查看成就进度"
+            emptyIcon: "ui/panel/panel_achieve"
+            // Until a group is opened only the group buttons stand in the list.
+            empty: {
+                void contentHeight;
+                for (let i = 0; i < entries.length; ++i)
+                    if (entries[i].selected) return false;
+                return true;
+            }
         }
     }
     // Behind the card, over everything else: a tap outside the card closes it.

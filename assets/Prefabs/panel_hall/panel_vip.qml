@@ -34,6 +34,26 @@ Panel {
                 flickableDirection: Flickable.HorizontalFlick
                 pixelAligned: true
 
+                // Every other line of the table is shaded, across the whole width, and a rule parts the titles
+                // from the levels.
+                Repeater {
+                    model: content.children.length > 0 ? content.children[0].children.length : 0
+
+                    Rectangle {
+                        y: index * 66
+                        width: Math.max(content.width, viewport.width)
+                        height: 60
+                        radius: 6
+                        color: index % 2 === 0 ? Theme.card : "transparent"
+                    }
+                }
+                Rectangle {
+                    x: content.children.length > 0 ? content.children[0].width + Theme.gap / 2 : 0
+                    width: 1
+                    height: content.height
+                    color: Theme.goldDim
+                    visible: content.children.length > 1
+                }
                 Row { id: content; objectName: "Content"; spacing: Theme.gap }
             }
             // Where the table stands, when it is wider than the window.
