@@ -96,8 +96,8 @@ Panel {
             id: rewardList
             objectName: "Reward_map"
             contentName: "maps"
-            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; bottomMargin: 96 }
-            columns: 3
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 4; bottom: parent.bottom; bottomMargin: 100 }
+            columns: 2
             Node.active: false
         }
 
