@@ -92,6 +92,21 @@ Panel {
         Button { objectName: "btn_list"; anchors { right: parent.right; bottom: parent.bottom } width: 200; text: "地图列表" }
 
         Card { anchors.fill: rewardList; anchors.margins: -8; visible: rewardList.visible; accent: true }
+        // A map, faint, in the room that a short list leaves.
+        Item {
+            anchors { left: rewardList.left; right: rewardList.right; bottom: rewardList.bottom }
+            height: rewardList.height - rewardList.contentHeight - Theme.margin
+            visible: rewardList.visible && height >= 300
+
+            Picture {
+                anchors.centerIn: parent
+                width: 280
+                height: 280
+                source: "ui/panel/panel_map"
+                tint: "#223238"
+                opacity: 0.5
+            }
+        }
         ScrollList {
             id: rewardList
             objectName: "Reward_map"
