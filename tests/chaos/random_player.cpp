@@ -2,6 +2,7 @@
 
 #include "app/window_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -247,6 +248,10 @@ std::string RandomPlayer::next_window() {
   if (windows_to_visit_.empty()) {
     for (std::size_t i = 0; i < reachable_windows.size(); ++i) windows_to_visit_.push_back(i);
     std::ranges::shuffle(windows_to_visit_, draw_);
+    // Those that a round left unreached come first in the next, so that a window which the state of the
+    // moment kept shut is tried again soon.
+    std::ranges::stable_partition(
+        windows_to_visit_, [&](std::size_t i) { return reached_.contains(reachable_windows[i].name); });
   }
   const ReachableWindow& window = reachable_windows[windows_to_visit_.back()];
   windows_to_visit_.pop_back();

@@ -1,5 +1,6 @@
 import QtQuick
 import Yunxu
+import Yunxu.Platform
 
 // The furnace: the tabs, the recipes or divine items of the chosen one, and the chosen thing with its number
 // and the button that makes or breaks it down.
@@ -32,8 +33,25 @@ Panel {
             }
         }
         Card {
+            id: well
             anchors { fill: parent; topMargin: Theme.tapSize + Theme.margin }
             sunken: true
+        }
+        // The furnace, faint, in the room that a short list leaves: a few recipes look meant, not lost.
+        Item {
+            id: room
+            anchors { left: well.left; right: well.right; bottom: well.bottom; bottomMargin: 12 }
+            height: well.height - 24 - (grid.children.length > 0 ? grid.height + Theme.margin : 0)
+            visible: height >= 240
+
+            Picture {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: grid.children.length === 0 ? -40 : 0
+                width: Math.min(280, parent.height - 40)
+                height: width
+                source: "ui/hall/Chemical_furnace"
+                tint: "#1b2c32"
+            }
         }
         Viewport {
             anchors { fill: parent; margins: 12; topMargin: Theme.tapSize + Theme.margin + 12 }
@@ -48,7 +66,8 @@ Panel {
             }
         }
         Label {
-            anchors { fill: parent; topMargin: Theme.tapSize + Theme.margin }
+            anchors { fill: well; topMargin: room.visible ? well.height / 2 + 140 : 0 }
+            verticalAlignment: room.visible ? Text.AlignTop : Text.AlignVCenter
             centered: true
             color: Theme.muted
             text: "此处暂无可选之物"

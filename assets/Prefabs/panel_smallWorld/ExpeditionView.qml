@@ -1,5 +1,6 @@
 import QtQuick
 import Yunxu
+import Yunxu.Platform
 
 // The expeditions: the slots of the pets that are away, what the chosen one has gathered, and the map.
 Item {
@@ -32,6 +33,20 @@ Item {
         sunken: true
 
         Label { x: 20; y: 8; height: 44; size: Theme.small; color: Theme.muted; text: "探险收益" }
+        // A compass, faint, in the room that a short haul leaves.
+        Item {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 16 }
+            height: parent.height - 70 - income.height - Theme.margin
+            visible: height >= 240
+
+            Picture {
+                anchors.centerIn: parent
+                width: Math.min(260, parent.height - 40)
+                height: width
+                source: "ui/panel/panel_guide"
+                tint: "#1b2c32"
+            }
+        }
         Viewport {
             anchors { fill: parent; margins: 16; topMargin: 54 }
             contentHeight: income.height

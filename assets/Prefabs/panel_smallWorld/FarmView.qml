@@ -1,5 +1,6 @@
 import QtQuick
 import Yunxu
+import Yunxu.Platform
 
 // The farm: the guarding pet, the seed to sow, the three actions and the plots.
 Item {
@@ -61,7 +62,24 @@ Item {
         width: parent.width
         sunken: true
 
+        // A farmer, faint, in the room that few plots leave; with none, over the empty text.
+        Item {
+            id: room
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 12 }
+            height: parent.height - 24 - (plots.contentHeight > 0 ? plots.contentHeight + Theme.margin : 0)
+            visible: height >= 240
+
+            Picture {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: plots.contentHeight > 0 ? 0 : -160
+                width: Math.min(260, parent.height - 40)
+                height: width
+                source: "ui/panel/panel_manor"
+                tint: "#1b2c32"
+            }
+        }
         ScrollList {
+            id: plots
             anchors { fill: parent; margins: 12 }
             columns: 4
             emptyText: "尚无可耕种的土地"

@@ -3,18 +3,19 @@ import Yunxu
 
 // The feature hall: the features in three groups, laid out by the hall table. Their windows open over it.
 Panel {
-    // One group: a heading and a grid of buttons that code makes.
+    // One group: a heading and a grid of tiles that code makes, as high as its tiles.
     component Group: Card {
         property alias heading: caption.text
 
         width: parent.width
-        height: 356
+        height: 72 + Math.max(list.contentHeight, 116) + 14
 
         Label { id: caption; x: 20; y: 8; height: 52; size: Theme.large; color: Theme.goldBright }
         Rectangle { x: 20; y: 60; width: parent.width - 40; height: 1; color: Theme.line }
         ScrollList {
+            id: list
             anchors { fill: parent; margins: 12; topMargin: 72 }
-            columns: 3
+            columns: 4
         }
     }
 

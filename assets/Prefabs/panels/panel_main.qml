@@ -95,9 +95,11 @@ Rectangle {
                 x: 160
                 y: 76
                 width: 544
-                height: 30
+                height: 32
+                // A deeper jade than other bars, so that the light level text over it reads.
+                fill: "#28705a"
 
-                Label { objectName: "exp"; anchors.fill: parent; centered: true; size: Theme.small; outlined: true }
+                Label { objectName: "exp"; anchors.fill: parent; centered: true; size: Theme.small + 2; font.bold: true; outlined: true; styleColor: "#04100c" }
             }
         }
         Row {

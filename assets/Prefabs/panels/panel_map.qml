@@ -92,12 +92,27 @@ Panel {
         Button { objectName: "btn_list"; anchors { right: parent.right; bottom: parent.bottom } width: 200; text: "地图列表" }
 
         Card { anchors.fill: rewardList; anchors.margins: -8; visible: rewardList.visible; accent: true }
+        // A map, faint, in the room that a short list leaves.
+        Item {
+            anchors { left: rewardList.left; right: rewardList.right; bottom: rewardList.bottom }
+            height: rewardList.height - rewardList.contentHeight - Theme.margin
+            visible: rewardList.visible && height >= 300
+
+            Picture {
+                anchors.centerIn: parent
+                width: 280
+                height: 280
+                source: "ui/panel/panel_map"
+                tint: "#223238"
+                opacity: 0.5
+            }
+        }
         ScrollList {
             id: rewardList
             objectName: "Reward_map"
             contentName: "maps"
-            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; bottomMargin: 96 }
-            columns: 3
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 4; bottom: parent.bottom; bottomMargin: 100 }
+            columns: 2
             Node.active: false
         }
 

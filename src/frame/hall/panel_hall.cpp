@@ -15,18 +15,22 @@ void panel_hall::Initialize() {
     if (!windows.close_sheet()) Hide();
   });
   const db_hall_vo& hall = SumSave::db_halls;
-  fill(pos_hero, hall.herolist_btn, &panel_hall::OnClickHeroItem);
-  fill(pos_map, hall.maplist_btn, &panel_hall::OnClickMapItem);
-  fill(pos_otain, hall.otainlist_btn, &panel_hall::OnClickOtainItem);
+  fill(pos_hero, hall.herolist_btn, hall.heropanel, &panel_hall::OnClickHeroItem);
+  fill(pos_map, hall.maplist_btn, hall.mappanel, &panel_hall::OnClickMapItem);
+  fill(pos_otain, hall.otainlist_btn, hall.otainpanel, &panel_hall::OnClickOtainItem);
 }
 
-void panel_hall::fill(const Node& list, const Texts& captions, void (panel_hall::*pressed)(const btn_item&)) {
+void panel_hall::fill(const Node& list, const Texts& captions, const Texts& windows_by_button,
+                      void (panel_hall::*pressed)(const btn_item&)) {
   ClearObject(list);
   const Prefab button("Prefabs/prefab/btn_item");
   for (int i = 0; i < count_of(captions); ++i) {
     const auto item = button.instantiate<btn_item>(list);
     if (!item) continue;
     item->Show(i, captions.at(static_cast<std::size_t>(i)));
+    // A button shows its window's picture, as the main screen's do, and is a plain button without one.
+    const std::string picture = "ui/hall/" + ArrayHelper::SafeGet(windows_by_button, i);
+    if (Resources::sprite(picture)) item->node().set("picture", picture);
     on_click(item->node(), [this, item, pressed] {
       if (item) (this->*pressed)(*item);
     });

@@ -21,7 +21,8 @@ class panel_hall : public Panel_Base {
   void OnClickOtainItem(const btn_item& item);
 
  private:
-  void fill(const Node& list, const Texts& captions, void (panel_hall::*pressed)(const btn_item&));
+  void fill(const Node& list, const Texts& captions, const Texts& windows_by_button,
+            void (panel_hall::*pressed)(const btn_item&));
   void open(const Texts& windows_by_button, const btn_item& item);
 
   Node pos_hero;

@@ -108,6 +108,9 @@ void panel_map::open_list() {
     if (!listed(map, level)) continue;
     const auto item = button.instantiate<btn_item>(pos_btn_map);
     if (!item) continue;
+    // Two wide rows to a line, flat, so that a coloured name reads.
+    item->node().set("flat", true);
+    item->node().set_size(list_button_size);
     item->Show(map.map_index, button_text(map));
     const int index = map.map_index;
     on_click(item->node(), [this, index] {

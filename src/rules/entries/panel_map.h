@@ -35,6 +35,9 @@ class panel_map : public Panel_Base {
   void enter_map();
   static std::string button_text(const user_map_vo& map);
 
+  /// A button of the list: two to a line.
+  static constexpr Vec2 list_button_size{336, 92};
+
   Node pos_life;
   Node pos_map;
   Node pos_btn_map;
