@@ -46,15 +46,6 @@ std::string describe_steps(const std::vector<std::string>& history) {
   return text;
 }
 
-/// A path that the driver finds again: a node that shares its name with a sibling goes by its number.
-std::string address_of(const Node& node) {
-  if (!node.ancestor(2)) return node.name();
-  const auto siblings = node.parent().children();
-  const bool ambiguous = std::ranges::count(siblings, node.name(), &Node::name) > 1;
-  return address_of(node.parent()) + "/" +
-         (ambiguous ? fmt::format("#{}", std::ranges::find(siblings, node) - siblings.begin()) : node.name());
-}
-
 }  // namespace
 
 StepWatchdog::StepWatchdog(int seconds_per_step)
@@ -233,9 +224,9 @@ std::string RandomPlayer::next_command() {
     const auto open_list = std::ranges::find_if(
         seen, [](const Node& node) { return node.text("control") == "dropdown" && node.flag("open"); });
     if (open_list == seen.end()) return "confirm";
-    return std::string(close_list) + address_of(*open_list);
+    return std::string(close_list) + Probe::address_of(*open_list);
   }
-  const std::string path = address_of(target);
+  const std::string path = Probe::address_of(target);
   const std::string control = target.text("control");
   if (control.empty() || (kind < 20 && control != "dropdown")) return "tap " + path;
   if (control == "toggle") return fmt::format("set {} {}", path, percent(draw_) < 50 ? "on" : "off");

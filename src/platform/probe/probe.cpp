@@ -148,16 +148,15 @@ Node follow(Node node, const Texts& steps) {
   return node;
 }
 
-/// A path that `find` reads back: a node that shares its name with a sibling goes by its number.
-std::string address_of(const Node& node) {
+}  // namespace
+
+std::string Probe::address_of(const Node& node) {
   if (!node.ancestor(2)) return node.name();
   const auto siblings = node.parent().children();
   const bool ambiguous = std::ranges::count(siblings, node.name(), &Node::name) > 1;
   return address_of(node.parent()) + "/" +
          (ambiguous ? fmt::format("#{}", std::ranges::find(siblings, node) - siblings.begin()) : node.name());
 }
-
-}  // namespace
 
 void Probe::settle() {
   engine_.present();

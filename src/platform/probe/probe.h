@@ -39,6 +39,8 @@ class Probe {
   /// The visible texts below a node, without colour tags.
   Texts texts(const Node& top);
   std::vector<Seen> tree(const Node& top);
+  /// A path that `find` reads back: a node that shares its name with a sibling goes by its number.
+  static std::string address_of(const Node& node);
   void screenshot(const std::string& file);
 
  private:
