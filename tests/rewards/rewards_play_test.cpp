@@ -20,18 +20,6 @@ constexpr const char* offers = "panel_store/store_item/Viewport/Content";
 constexpr const char* mails = "offect_emial/offect/Scroll View/Viewport/Content";
 constexpr const char* tiers = "Panel_Accumulatedrewards/bg/Scroll View/Viewport/Content";
 
-/// Lets the write queue reach the server.
-void let_save(Client& game) { game.send("wait 6"); }
-
-/// How many of a material the saved bag holds.
-int saved_count(TestDatabase& db, const std::string& material) {
-  for (const std::string& entry : split(db.sql("SELECT material_value FROM mo_user_value"), ',')) {
-    const Texts pair = split(entry, ' ');
-    if (pair.size() == 2 && pair[0] == material) return parse<int>(pair[1]);
-  }
-  return 0;
-}
-
 /// The saved wallet's amount of a currency, by its place: 灵珠 0, 历练 1, 魔丸 2, 离线积分 3, 试炼积分 4,
 /// 灵气 5.
 int64_t saved_amount(TestDatabase& db, int place) {

@@ -25,24 +25,12 @@ std::string in_open_world(const std::string& wallet, const std::string& material
          "UPDATE mo_user_plant SET user_value = '0|2030-01-01 12:00:00';";
 }
 
-/// How many of a material the saved bag holds.
-int saved_count(TestDatabase& db, const std::string& material) {
-  for (const std::string& entry : split(db.sql("SELECT material_value FROM mo_user_value"), ',')) {
-    const Texts pair = split(entry, ' ');
-    if (pair.size() == 2 && pair[0] == material) return parse<int>(pair[1]);
-  }
-  return 0;
-}
-
 /// The text that follows a label among the visible texts below a path, such as an attribute's value.
 std::string beside(Player& player, const std::string& path, const std::string& label) {
   const Texts texts = player.send("texts " + path).texts;
   const auto found = std::ranges::find(texts, label);
   return found == texts.end() || found + 1 == texts.end() ? "" : *(found + 1);
 }
-
-/// Lets the write queue reach the server.
-void let_save(Client& game) { game.send("wait 6"); }
 
 /// Plays the timing game as a careful player: for each row, waits until the marker stands on the best cell
 /// ahead of it and taps; a tap with no try left ends the game. Gives the toasts of the game.

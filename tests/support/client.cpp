@@ -83,4 +83,14 @@ void PlayTest::enter_with(const std::string& statements, const std::string& now)
   game.enter(now);
 }
 
+void let_save(Client& game) { game.send("wait 6"); }
+
+int saved_count(TestDatabase& db, const std::string& material) {
+  for (const std::string& entry : split(db.sql("SELECT material_value FROM mo_user_value"), ',')) {
+    const Texts pair = split(entry, ' ');
+    if (pair.size() == 2 && pair[0] == material) return parse<int>(pair[1]);
+  }
+  return 0;
+}
+
 }  // namespace yunxu

@@ -48,6 +48,11 @@ class Client : public Player {
   FILE* answers_ = nullptr;
 };
 
+/// Plays past the next write batch, so that what was played is on the server.
+void let_save(Client& game);
+/// How many of a material the saved material bag holds.
+int saved_count(TestDatabase& db, const std::string& material);
+
 /// A server, and one device that has not played yet.
 class PlayTest : public testing::Test {
  protected:
