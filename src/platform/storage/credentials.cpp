@@ -35,8 +35,11 @@ void Credentials::keep_in_memory() { in_memory = true; }
 void Credentials::store(const std::string& name, const std::string& secret) {
   if (!has_keyring) {
     if (!in_memory) return;
-    if (secret.empty()) kept_in_memory().erase(name);
-    if (!secret.empty()) kept_in_memory()[name] = secret;
+    if (secret.empty()) {
+      kept_in_memory().erase(name);
+    } else {
+      kept_in_memory()[name] = secret;
+    }
     return;
   }
   if (secret.empty()) return job_for<QKeychain::DeletePasswordJob>(name)->start();
