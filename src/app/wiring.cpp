@@ -30,7 +30,7 @@ void wire_upcalls() {
     Battle_Tool::validate_rank();
     Tool_State::self_inspection();
   };
-  upcalls.tend_farm = tend_farm;
+  upcalls.monitor_plant = monitor_plant;
   upcalls.pay_minute = pay_minute;
   upcalls.hero_totals_changed = panel_fight::hero_totals_changed;
   upcalls.battle_second = panel_fight::battle_second;

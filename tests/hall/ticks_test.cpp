@@ -100,28 +100,28 @@ TEST_F(AutomaticFarm, ReapsTheRipePlotsAndSowsTheEmptyOnesAsFarAsTheSeedsGo) {
   {
     // The second harvest is tripled, the third doubled.
     const ScriptedDraws draws{50, 5, 20};
-    tend_farm();
+    monitor_plant();
   }
   EXPECT_THAT(news().toasts, ElementsAre("自动收获 天麻 * 4", "自动收获 天麻 * 12", "自动收获 天麻 * 8"));
   EXPECT_EQ(plot_names(), "天麻种子 天麻种子 天麻种子 天麻种子 0");
   EXPECT_EQ(SumSave::crt_bag_resources.count("天麻"), 24);
   EXPECT_EQ(SumSave::crt_bag_resources.count(seed), 0);
   // What was sown now is not ripe for a while.
-  tend_farm();
+  monitor_plant();
   EXPECT_EQ(plot_names(), "天麻种子 天麻种子 天麻种子 天麻种子 0");
 }
 
 TEST_F(AutomaticFarm, KeepsWhatItReapedWithoutSeedsSoThatARestartCannotReapItAgain) {
   {
     const ScriptedDraws draws{50, 50, 50};
-    tend_farm();
+    monitor_plant();
   }
   EXPECT_THAT(news().toasts,
               ElementsAre("自动收获 天麻 * 4", "自动收获 天麻 * 4", "自动收获 天麻 * 4", "背包中没有该种子"));
   ASSERT_TRUE(save());
   ASSERT_TRUE(load());
   SumSave::crt_world = user_world_vo();
-  tend_farm();
+  monitor_plant();
   EXPECT_THAT(news().toasts, ElementsAre("背包中没有该种子"));
   EXPECT_EQ(plot_names(), "0 0 0 0 0");
   EXPECT_EQ(SumSave::crt_bag_resources.count("天麻"), 12);
@@ -130,15 +130,15 @@ TEST_F(AutomaticFarm, KeepsWhatItReapedWithoutSeedsSoThatARestartCannotReapItAga
 TEST_F(AutomaticFarm, RestsWhenSwitchedOffWithoutTheSmallWorldAndUntilTheCropIsPastItsTime) {
   const std::vector<Plot> planted = SumSave::crt_plant.user_plants;
   SumSave::crt_setting.user_setting.at(6) = 1;
-  tend_farm();
+  monitor_plant();
   SumSave::crt_setting.user_setting.at(6) = 0;
   SumSave::crt_world.reset();
-  tend_farm();
+  monitor_plant();
   SumSave::crt_world = user_world_vo();
   // Exactly its growing time is not yet ripe.
   for (Plot& plot : SumSave::crt_plant.user_plants) plot.time = SumSave::latest_time() - 600;
   SumSave::crt_bag_resources.change({{seed, 9}});
-  tend_farm();
+  monitor_plant();
   EXPECT_THAT(news().toasts, IsEmpty());
   EXPECT_EQ(plot_names(), "天麻种子 天麻种子 天麻种子 天麻种子 天麻种子");
   EXPECT_EQ(SumSave::crt_bag_resources.count(seed), 7);

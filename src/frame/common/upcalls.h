@@ -28,7 +28,7 @@ struct Upcalls {
   std::function<void(int currency, std::int64_t amount)> currency_gained = [](int, std::int64_t) {};
 
   // From the hub's ticks.
-  Call tend_farm = nothing;
+  Call monitor_plant = nothing;
   Call battle_second = nothing;
   Call pay_minute = nothing;
   Call inspect_ranks_and_buffs = nothing;

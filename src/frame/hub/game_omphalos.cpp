@@ -40,7 +40,7 @@ void Game_Omphalos::CountTime() {
     if (SumSave::player_loaded) run_guarded(step);
   };
   ++performTime;
-  for_player(upcalls.tend_farm);
+  for_player(upcalls.monitor_plant);
   for_player([this] {
     if (++show_Screensaver_time_state < idle_limit_seconds) return;
     show_Screensaver_time_state = 0;

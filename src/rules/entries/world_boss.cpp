@@ -24,7 +24,7 @@ namespace {
 constexpr int point_per_level = 400;
 constexpr int pill_per_level = 20;
 /// The glory points that add the honour.
-constexpr int glory_points = 2;
+constexpr int first_try_glory = 2;
 
 void count_try(const std::string& name) {
   SumSave::crt_needlist.SetMap({name, saturating_add(SumSave::crt_needlist.map_count(name), 1)});
@@ -130,7 +130,7 @@ void panel_wodleBoss::GainRewards(int64_t damage, bool first_try) {
   SumSave::crt_user_unit.verify_data(currency_unit::魔丸, pills);
   std::string text = fmt::format("造成伤害：{}\n获得奖励：\n历练 + {}\n魔丸 + {}", damage, point, pills);
   if (first_try) {
-    SumSave::crt_accumulatedrewards.Set(2, glory_points);
+    SumSave::crt_accumulatedrewards.Set(user_Accumulatedrewards_vo::glory_points, first_try_glory);
     text += fmt::format("\n荣誉 + {}", first_try_honour);
   }
   Alert::Show("世界Boss挑战奖励", text, {}, {}, false);

@@ -38,7 +38,7 @@ std::optional<int> take_seeds(int wanted) {
 
 }  // namespace
 
-void tend_farm() {
+void monitor_plant() {
   if (SumSave::crt_setting[Setting::auto_farm_off] == 1 || !SumSave::crt_world) return;
   std::vector<Plot> plots = SumSave::crt_plant.user_plants;
   bool changed = false;
