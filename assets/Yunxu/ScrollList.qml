@@ -38,7 +38,24 @@ Item {
         }
     }
     Label { anchors.fill: parent; centered: true; color: Theme.muted; text: list.emptyText; visible: list.empty && list.emptyIcon === "" }
+    // The picture again, large and faint, in the room that a short list leaves below its end text, so that a
+    // list of a few rows looks meant rather than unfinished.
+    Item {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: list.height - content.height - 80
+        visible: ending.closing && height >= 320
+
+        Picture {
+            anchors.centerIn: parent
+            width: Math.min(260, parent.height - 60)
+            height: width
+            source: list.emptyIcon
+            tint: "#1b2c32"
+        }
+    }
     Column {
+        id: ending
+
         readonly property bool closing: !list.empty && list.endText !== "" && content.height + 120 < list.height
 
         y: list.empty ? Math.max(content.height + 48, Math.round(list.height * 0.22)) : content.height + 32
