@@ -1,6 +1,5 @@
 import QtQuick
 import Yunxu
-import Yunxu.Platform
 
 // The artifacts of one category as tiles, and the detail card of the one tapped. The hall's window and the
 // panel both show this.
@@ -18,22 +17,7 @@ Panel {
             height: parent.height - y
             sunken: true
 
-            // An artifact, faint, in the room that a few tiles leave.
-            Item {
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 12 }
-                height: parent.height - 24 - (tiles.contentHeight > 0 ? tiles.contentHeight + Theme.margin : 0)
-                visible: height >= 300
-
-                Picture {
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: tiles.contentHeight > 0 ? 0 : -200
-                    width: Math.min(300, parent.height - 60)
-                    height: width
-                    source: "ui/panel/panel_Artifact"
-                    tint: "#1b2c32"
-                }
-            }
-            ScrollList { id: tiles; anchors { fill: parent; margins: 14 } columns: 3; spacing: 12; emptyText: "暂无此类神器" }
+            ScrollList { anchors { fill: parent; margins: 14 } columns: 3; spacing: 12; emptyText: "暂无此类神器"; roomIcon: "ui/panel/panel_Artifact" }
         }
 
         Item {

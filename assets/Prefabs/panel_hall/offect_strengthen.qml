@@ -64,22 +64,7 @@ Rectangle {
             anchors { fill: parent; topMargin: chosen.y + chosen.height + Theme.gap }
             sunken: true
 
-            // An anvil, faint, in the room that a few items leave; with none, over the empty text.
-            Item {
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 12 }
-                height: parent.height - 24 - (items.contentHeight > 0 ? items.contentHeight + Theme.margin : 0)
-                visible: height >= 300
-
-                Picture {
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: items.contentHeight > 0 ? 0 : -150
-                    width: Math.min(260, parent.height - 60)
-                    height: width
-                    source: "ui/hall/offect_strengthen"
-                    tint: "#1b2c32"
-                }
-            }
-            ScrollList { id: items; anchors { fill: parent; margins: Theme.gap } columns: 6; emptyText: "没有可用的装备" }
+            ScrollList { anchors { fill: parent; margins: Theme.gap } columns: 6; emptyText: "没有可用的装备"; emptyIcon: "ui/hall/offect_strengthen"; roomIcon: "ui/hall/offect_strengthen" }
         }
     }
 }

@@ -19,7 +19,7 @@ Rectangle {
             height: parent.height
             sunken: true
 
-            ScrollList { objectName: "collect_Scroll"; contentName: "collect_items"; anchors { fill: parent; margins: Theme.gap } columns: 4 }
+            ScrollList { objectName: "collect_Scroll"; contentName: "collect_items"; anchors { fill: parent; margins: Theme.gap } columns: 4; roomIcon: "ui/hall/panel_collect" }
         }
     }
     Tappable {
