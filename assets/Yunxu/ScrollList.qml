@@ -17,6 +17,8 @@ Item {
     // and `endText`, when given, closes a list that leaves room below its entries.
     property string emptyIcon: ""
     property string endText: ""
+    // A picture for the room below a short list.
+    property string roomIcon: ""
     property bool empty: content.children.length === 0
     // Keeps the newest entry in view, as a log does.
     property bool followsEnd: false
@@ -38,7 +40,24 @@ Item {
         }
     }
     Label { anchors.fill: parent; centered: true; color: Theme.muted; text: list.emptyText; visible: list.empty && list.emptyIcon === "" }
+    // A picture, large and faint, in the room that a short list leaves below its entries (and its end text), so
+    // that a list of a few entries looks meant rather than unfinished.
+    Item {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: list.height - content.height - (ending.visible ? 80 : 24)
+        visible: list.roomIcon !== "" && !list.empty && height >= 320
+
+        Picture {
+            anchors.centerIn: parent
+            width: Math.min(260, parent.height - 60)
+            height: width
+            source: list.roomIcon
+            tint: "#1b2c32"
+        }
+    }
     Column {
+        id: ending
+
         readonly property bool closing: !list.empty && list.endText !== "" && content.height + 120 < list.height
 
         y: list.empty ? Math.max(content.height + 48, Math.round(list.height * 0.22)) : content.height + 32

@@ -6,6 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/engine.h"
 #include "rules/battle/battle_attack.h"
+#include "rules/battle/damage_text_manager.h"
 #include "rules/battle/panel_fight.h"
 #include "rules/rules/combat_statistics.h"
 #include "support/in_process.h"
@@ -268,6 +269,47 @@ TEST_F(Battle, LogKeepsItsLast81LinesNewestLast) {
                                                            std::string("最后一行"));
   EXPECT_EQ(lines.child_count(), panel_fight::max_log_lines);
   EXPECT_EQ(Text(lines.child(panel_fight::max_log_lines - 1)).text(), " 最后一行");
+}
+
+TEST_F(Battle, FloatingNumbersOfOneMomentStackAndStayOnTheScreen) {
+  ASSERT_TRUE(open());
+  const Node stage = Node::named("panel_fight").find("battle_pos");
+  ASSERT_TRUE(DamageTextManager::Instance);
+  // The numbers shown, each as left, top, width and height, most of the way through their rise, when the
+  // drift has carried them furthest.
+  const auto risen = [&] {
+    step(45);
+    std::vector<std::vector<double>> rects;
+    for (const Json& node : send("tree panel_fight/battle_pos/DamageTextPool").nodes) {
+      if (node["text"].text().empty()) continue;
+      std::vector<double> rect;
+      for (const Json& side : node["rect"].array()) rect.push_back(side.number());
+      rects.push_back(rect);
+    }
+    return rects;
+  };
+  for (const auto& [fighter, away] : {std::pair{"monster_pos", 1}, std::pair{"player_pos", -1}}) {
+    SCOPED_TRACE(fighter);
+    const Node near_edge = stage.find(fighter);
+    // A blow and its true damage, as a fighter takes them in one frame, and a long number drifting outwards.
+    DamageTextManager::Instance->ShowDamageText(DamageEnum::普通伤害, "148", near_edge, -away);
+    DamageTextManager::Instance->ShowDamageText(DamageEnum::真实伤害, "300", near_edge, away);
+    DamageTextManager::Instance->ShowDamageText(DamageEnum::暴击伤害, "123456789", near_edge, away);
+    const auto numbers = risen();
+    ASSERT_EQ(numbers.size(), 3u);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      EXPECT_GE(numbers[i][0], 0) << i << " runs off the left of the screen";
+      EXPECT_LE(numbers[i][0] + numbers[i][2], 720) << i << " runs off the right of the screen";
+      for (size_t j = 0; j < i; ++j)
+        EXPECT_GE(std::abs(numbers[i][1] - numbers[j][1]), numbers[i][3] * 0.9) << i << " lies on " << j;
+    }
+    // Once they have faded, the next number starts at the fighter again.
+    step(60);
+    DamageTextManager::Instance->ShowDamageText(DamageEnum::普通伤害, "148", near_edge, away);
+    const auto next = risen();
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0][1], numbers[0][1]);
+  }
 }
 
 }  // namespace

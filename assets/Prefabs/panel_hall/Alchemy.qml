@@ -34,10 +34,10 @@ Panel {
             objectName: "pos"
             anchors.fill: parent
 
-            Slot { objectName: "slot_0"; index: 0; x: 70; y: 40 }
-            Slot { objectName: "slot_1"; index: 1; x: parent.width - width - 70; y: 40 }
-            Slot { objectName: "slot_2"; index: 2; x: 70; y: parent.height - height - 40 }
-            Slot { objectName: "slot_3"; index: 3; x: parent.width - width - 70; y: parent.height - height - 40 }
+            Slot { objectName: "slot_0"; index: 0; x: 70; y: 56 }
+            Slot { objectName: "slot_1"; index: 1; x: parent.width - width - 70; y: 56 }
+            Slot { objectName: "slot_2"; index: 2; x: 70; y: parent.height - height - 36 }
+            Slot { objectName: "slot_3"; index: 3; x: parent.width - width - 70; y: parent.height - height - 36 }
         }
         Label { x: 20; y: 12; size: Theme.small; color: Theme.muted; text: "点灵草放入丹位，点丹位取回" }
     }

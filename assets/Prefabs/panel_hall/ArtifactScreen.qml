@@ -17,7 +17,7 @@ Panel {
             height: parent.height - y
             sunken: true
 
-            ScrollList { anchors { fill: parent; margins: 14 } columns: 3; spacing: 12; emptyText: "暂无此类神器" }
+            ScrollList { anchors { fill: parent; margins: 14 } columns: 3; spacing: 12; emptyText: "暂无此类神器"; roomIcon: "ui/panel/panel_Artifact" }
         }
 
         Item {

@@ -27,7 +27,7 @@ Panel {
         anchors { fill: parent; topMargin: 216; bottomMargin: 96 }
         sunken: true
 
-        ScrollList { objectName: "information"; anchors { fill: parent; margins: 10 } spacing: 6; emptyText: "暂无排名"; emptyIcon: "ui/rank"; endText: "· 更多名次，虚位以待 ·" }
+        ScrollList { objectName: "information"; anchors { fill: parent; margins: 10 } spacing: 6; emptyText: "暂无排名"; emptyIcon: "ui/rank"; roomIcon: "ui/hall/offect_rank"; endText: "· 更多名次，虚位以待 ·" }
     }
     Button { objectName: "up_map"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } width: 260; primary: true; text: "挑战" }
 }

@@ -10,6 +10,6 @@ Panel {
         anchors.fill: parent
         sunken: true
 
-        ScrollList { anchors { fill: parent; margins: 10 } spacing: 6; emptyText: "暂无排名"; emptyIcon: "ui/rank"; endText: "· 更多名次，虚位以待 ·" }
+        ScrollList { anchors { fill: parent; margins: 10 } spacing: 6; emptyText: "暂无排名"; emptyIcon: "ui/rank"; roomIcon: "ui/hall/offect_rank"; endText: "· 更多名次，虚位以待 ·" }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Yunxu
+import Yunxu.Platform
 
 // Strengthening and synthesis: three tabs, the chosen item with its cost, the action, and the items to choose
 // from.
@@ -13,8 +14,7 @@ Rectangle {
     Node.components: "offect_strengthen"
 
     Blocker {}
-    Label { width: parent.width; height: Theme.headerHeight; centered: true; size: Theme.title; color: Theme.goldBright; font.letterSpacing: 8; text: "强化" }
-    Rectangle { y: Theme.headerHeight - 1; width: parent.width; height: 1; color: Theme.goldDim }
+    Header { title: "强化" }
     Item {
         anchors { fill: parent; margins: Theme.margin; topMargin: Theme.headerHeight + Theme.margin }
 
@@ -26,7 +26,20 @@ Rectangle {
             height: 330
             accent: true
 
+            // The empty place of the item to work on, until one is chosen below.
+            Card {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 30
+                width: 100
+                height: 100
+                radius: 8
+                sunken: true
+                visible: chosenItems.children.length === 0
+
+                Picture { anchors { fill: parent; margins: 14 } source: "panel_bag/equip_type/武器"; tint: "#4a646c" }
+            }
             Row {
+                id: chosenItems
                 objectName: "icon"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 30
@@ -51,7 +64,7 @@ Rectangle {
             anchors { fill: parent; topMargin: chosen.y + chosen.height + Theme.gap }
             sunken: true
 
-            ScrollList { anchors { fill: parent; margins: Theme.gap } columns: 6; emptyText: "没有可用的装备" }
+            ScrollList { anchors { fill: parent; margins: Theme.gap } columns: 6; emptyText: "没有可用的装备"; emptyIcon: "ui/hall/offect_strengthen"; roomIcon: "ui/hall/offect_strengthen" }
         }
     }
 }

@@ -8,8 +8,7 @@ Rectangle {
     Node.components: "panel_collect"
 
     Blocker {}
-    Label { width: parent.width; height: Theme.headerHeight; centered: true; size: Theme.title; color: Theme.goldBright; font.letterSpacing: 8; text: "图鉴" }
-    Rectangle { y: Theme.headerHeight - 1; width: parent.width; height: 1; color: Theme.goldDim }
+    Header { title: "图鉴" }
     Item {
         anchors { fill: parent; margins: Theme.margin; topMargin: Theme.headerHeight + Theme.margin }
 
@@ -20,7 +19,7 @@ Rectangle {
             height: parent.height
             sunken: true
 
-            ScrollList { objectName: "collect_Scroll"; contentName: "collect_items"; anchors { fill: parent; margins: Theme.gap } columns: 4 }
+            ScrollList { objectName: "collect_Scroll"; contentName: "collect_items"; anchors { fill: parent; margins: Theme.gap } columns: 4; roomIcon: "ui/hall/panel_collect" }
         }
     }
     Tappable {

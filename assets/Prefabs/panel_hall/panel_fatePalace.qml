@@ -57,10 +57,12 @@ Panel {
         x: -Theme.margin
         y: -Theme.headerHeight - Theme.margin
         title: "命运加成"
-        boxHeight: 720
+        // As high as its lines need, and no higher than most of the screen; a longer text scrolls.
+        boxHeight: Math.min(1000, Math.max(420, 102 + bonuses.textHeight + 24 + 88 + 24))
         Node.active: false
 
         ScrollText {
+            id: bonuses
             objectName: "Attribute"
             anchors { fill: parent; bottomMargin: 88 }
         }

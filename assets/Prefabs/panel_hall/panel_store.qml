@@ -41,7 +41,8 @@ Panel {
         Node.active: false
         anchors.centerIn: parent
         width: 560
-        height: 470
+        // Without a limit to tell of, the buttons close up under the field.
+        height: quota.text.trim() === "" ? 370 : 470
         radius: 16
         accent: true
 
@@ -63,7 +64,7 @@ Panel {
             placeholder: "1"
             maximumLength: 16
         }
-        Label { objectName: "buy_text"; x: 40; y: 204; width: parent.width - 80; height: 100; centered: true; color: Theme.muted }
+        Label { id: quota; objectName: "buy_text"; x: 40; y: 204; width: parent.width - 80; height: 100; centered: true; color: Theme.muted }
         Button {
             objectName: "close_buy"
             anchors { left: parent.left; bottom: parent.bottom; margins: 32 }

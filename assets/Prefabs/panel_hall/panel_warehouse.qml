@@ -26,8 +26,7 @@ Rectangle {
     }
 
     Blocker {}
-    Label { width: parent.width; height: Theme.headerHeight; centered: true; size: Theme.title; color: Theme.goldBright; font.letterSpacing: 8; text: "仓库" }
-    Rectangle { y: Theme.headerHeight - 1; width: parent.width; height: 1; color: Theme.goldDim }
+    Header { title: "仓库" }
     Column {
         anchors { fill: parent; margins: Theme.margin; topMargin: Theme.headerHeight + Theme.margin }
         spacing: Theme.margin

@@ -38,7 +38,7 @@ Panel {
         anchors { fill: parent; topMargin: 266; bottomMargin: 130 }
         sunken: true
 
-        ScrollList { objectName: "information"; anchors { fill: parent; margins: 10 } spacing: 6; emptyText: "暂无伤害排名"; emptyIcon: "ui/rank"; endText: "· 更多名次，虚位以待 ·" }
+        ScrollList { objectName: "information"; anchors { fill: parent; margins: 10 } spacing: 6; emptyText: "暂无伤害排名"; emptyIcon: "ui/rank"; roomIcon: "ui/hall/offect_rank"; endText: "· 更多名次，虚位以待 ·" }
     }
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }

@@ -42,14 +42,20 @@ Panel {
 
             Rectangle { anchors.fill: parent; color: Theme.scrim }
             Blocker {}
+            // A box as high as the classes need, over the hero's screen.
             Card {
-                anchors.fill: parent
+                id: picker
+                anchors.centerIn: parent
+                width: parent.width
+                height: Math.min(parent.height, Math.max(420, 96 + classes.contentHeight + 32))
+                radius: 16
                 accent: true
 
-                Label { x: 24; width: parent.width - 48; height: 80; centered: true; size: 32; color: Theme.goldBright; text: "选择职业" }
+                Label { x: 24; width: parent.width - 48; height: 84; centered: true; size: 32; color: Theme.goldBright; text: "选择职业" }
+                Rectangle { x: 24; y: 84; width: parent.width - 48; height: 1; color: Theme.goldDim }
             }
-            Button { objectName: "close"; x: parent.width - width - 14; y: 10; width: Theme.tapSize; text: "×"; size: 34 }
-            ScrollList { anchors { fill: parent; margins: 24; topMargin: 96 } columns: 3; emptyText: "暂无职业" }
+            Button { objectName: "close"; x: picker.x + picker.width - width - 14; y: picker.y + 12; width: Theme.tapSize; text: "×"; size: 34 }
+            ScrollList { id: classes; anchors { fill: picker; margins: 24; topMargin: 100 } columns: 3; emptyText: "暂无职业" }
 
             Item {
                 objectName: "show_hero_info"

@@ -1,5 +1,6 @@
 import QtQuick
 import Yunxu
+import Yunxu.Platform
 
 // The owned skills of one kind, twelve to a page; the description of the one selected and what to do with it.
 Panel {
@@ -31,6 +32,14 @@ Panel {
                 cellWidth: 150
                 cellHeight: 150
                 spacing: 12
+            }
+            Picture {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 40 }
+                width: 200
+                height: 200
+                source: "ui/panel/panel_skill"
+                tint: "#1b2c32"
+                visible: page.text === ""
             }
             Label {
                 anchors.centerIn: parent

@@ -67,7 +67,6 @@ Panel {
 
         Rectangle { anchors { fill: parent; margins: -Theme.margin } color: Theme.ground }
         Blocker {}
-        Picture { anchors.fill: parent; source: "backdrop/small_world"; stretch: true; opacity: 0.16 }
 
         FarmView { objectName: "show_plant"; Node.active: false }
         PetView { objectName: "hatching_progress"; Node.active: false }

@@ -1,5 +1,7 @@
 #include "rules/battle/damage_text_manager.h"
 
+#include <algorithm>
+
 #include "platform/core/clock.h"
 #include "platform/motion/tween.h"
 #include "platform/widgets/widgets.h"
@@ -14,6 +16,11 @@ namespace {
 constexpr float fade_seconds = 1;
 // Canvas units a second.
 constexpr float drift = 60;
+// Numbers that a fighter takes within these frames of each other are stacked, a line apart, at most this
+// many.
+constexpr int64_t same_moment_frames = 12;
+constexpr int stacked_lines = 3;
+constexpr float line_height = 46;
 
 }  // namespace
 
@@ -42,7 +49,7 @@ void DamageTextManager::ShowDamageText(DamageEnum kind, const std::string& text,
                                                      : normalColor;
   number.move_to_front();
   number.set_active(true);
-  number.set_position(fighter.position());
+  number.set_position(fighter.position() + Vec2{0, line_height * static_cast<float>(line_for(fighter))});
   Text(number).set_text(enum_name(kind) + text);
   Text(number).set_color(color);
   number.set_alpha(1);
@@ -50,6 +57,21 @@ void DamageTextManager::ShowDamageText(DamageEnum kind, const std::string& text,
   if (!animation) animation = number.add_component<DamageAnimiton>();
   animation->Start(offset);
   tween::fade(number, 0, fade_seconds, while_alive([this, number] { ReturnDamageTextToPool(number); }));
+}
+
+int DamageTextManager::line_for(const Node& fighter) {
+  const int64_t now = Clock::frame();
+  std::erase_if(last_numbers, [now](const LastNumber& last) {
+    return !last.fighter || now - last.frame > same_moment_frames;
+  });
+  const auto last = std::ranges::find(last_numbers, fighter, &LastNumber::fighter);
+  if (last == last_numbers.end()) {
+    last_numbers.push_back({fighter, now, 0});
+    return 0;
+  }
+  last->frame = now;
+  last->line = (last->line + 1) % stacked_lines;
+  return last->line;
 }
 
 void DamageAnimiton::Start(int offset) {

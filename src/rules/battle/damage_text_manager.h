@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/scene/resources.h"
@@ -15,7 +17,8 @@ class DamageTextManager : public Component {
   /// Numbers made at start.
   static constexpr int maxDamageTextNum = 100;
 
-  /// Shows a blow's kind and damage rising from a fighter, drifting to the side of `offset`.
+  /// Shows a blow's kind and damage rising from a fighter, drifting to the side of `offset`. Numbers that a
+  /// fighter takes in the same moment rise one above the other rather than on top of one another.
   void ShowDamageText(DamageEnum kind, const std::string& text, const Node& fighter, int offset);
   /// Hides a number and keeps it for the next blow.
   void ReturnDamageTextToPool(const Node& number);
@@ -31,9 +34,19 @@ class DamageTextManager : public Component {
 
  private:
   Node make_number();
+  /// How many lines above the fighter a number that it takes now starts.
+  int line_for(const Node& fighter);
+
+  /// The last number that a fighter took: when, and on which line.
+  struct LastNumber {
+    Node fighter;
+    int64_t frame = 0;
+    int line = 0;
+  };
 
   Prefab damage_tips;
   std::deque<Node> DamageTipsList;
+  std::vector<LastNumber> last_numbers;
 };
 
 /// One floating number's drift and fade.
