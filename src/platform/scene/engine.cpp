@@ -1,6 +1,5 @@
 #include "platform/scene/engine.h"
 
-#include <malloc.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -29,9 +28,6 @@ namespace {
 
 constexpr int visible_tick_ms = 16;
 constexpr int hidden_tick_ms = 250;
-/// Seconds between handing the memory that the game freed back to the system. Windows and lists come and
-/// go, and what they leave between the allocations that stay is otherwise held for good.
-constexpr int trim_every_s = 60;
 /// The share of the screen's height that a new window takes at most.
 constexpr qreal screen_share = 0.9;
 
@@ -128,7 +124,6 @@ void Engine::step() {
   Tweener::get().step();
   Lifecycle::get().destroy_doomed();
   if (Clock::frame() % frames_per_second == 0) Presenter::get().prune();
-  if (Clock::frame() % (trim_every_s * frames_per_second) == 0) malloc_trim(0);
 }
 
 void Engine::present() { Presenter::get().present(); }
