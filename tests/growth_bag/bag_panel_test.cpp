@@ -191,6 +191,35 @@ TEST_F(BagMaterials, APetSkillBookCanOnlyBeThrownAwayAndAPlainMaterialNeither) {
   EXPECT_FALSE(can("discard"));
 }
 
+TEST_F(BagMaterials, CellsStayWhenTheBagOpensAgainAndShowWhatCameMeanwhile) {
+  open_materials();
+  const Node content = Node::named("panel_bag").find("bg_main/show_bag/Scroll View/Viewport/Content");
+  const std::vector<Node> cells = content.children();
+  ASSERT_EQ(cells.size(), 3U);
+
+  // Loot while the bag is closed: a new stack, and more of one held.
+  send("tap close_button");
+  SumSave::crt_bag_resources.change({{"灵谷", 2}, {"天麻", 4}});
+  open();
+  EXPECT_EQ(text("panel_bag/bg_main/show_bag/function_list/page_info"),
+            "4/" + to_text(SumSave::crt_resources.pages.at(user_base_Resources_vo::bag_page)));
+  ASSERT_EQ(content.child_count(), 4);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(content.child(i), cells[i]);
+  EXPECT_EQ(text(tiles + "/#2/base_info"), "7");
+  send("tap " + tiles + "/#3");
+  EXPECT_EQ(text("Show_Material/show_name"), "天麻");
+
+  // A cell that showed a material shows a pill under the pills' tab, and a tap on it offers the pill.
+  send("tap close_button");
+  SumSave::crt_seeds.Set({"培元丹", "2030-01-01 12:00:00", "8"});
+  send("press 消耗品");
+  ASSERT_EQ(content.child_count(), 1);
+  EXPECT_EQ(content.child(0), cells[0]);
+  EXPECT_EQ(text(tiles + "/#0/base_info"), "1");
+  send("tap " + tiles + "/#0");
+  EXPECT_THAT(text("Show_Material/base_info"), HasSubstr("剩余次数 0/10"));
+}
+
 TEST_F(BagMaterials, APillCountsUpToItsLimitWhichIsTestedWhenItIsTaken) {
   SumSave::crt_seeds.Set({"培元丹", "2030-01-01 12:00:00", "8"});
   SumSave::crt_seeds.Set({"培元丹", "2030-01-01 12:00:00", "9"});

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "platform/motion/animator.h"
 #include "platform/motion/particle_system.h"
 #include "platform/motion/rigid_body.h"
@@ -184,6 +186,29 @@ TEST_F(Scene, CoveredPanelIsNeitherDrawnNorTappedAndCatchesUpWhenUncovered) {
   EXPECT_FALSE(attempt("tap button").ok);
   front.move_to_back();
   EXPECT_EQ(text("button"), "新<b>");
+}
+
+TEST_F(Scene, APictureThatWasHiddenOrCoveredIsDrawnAgainWhenItIsShown) {
+  // The same screen gives the same picture file.
+  const std::string file = home.path() + "/screen.png";
+  const auto screen = [&] {
+    send("shot " + file);
+    std::ifstream shot(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(shot), {});
+  };
+  const std::string shown = screen();
+  const Node picture = sample.find("picture");
+  picture.set_active(false);
+  ASSERT_NE(screen(), shown);
+  picture.set_active(true);
+  EXPECT_EQ(screen(), shown);
+
+  const Node front = make("test/Controls");
+  front.find("picture").set_active(false);
+  EXPECT_NE(screen(), shown);
+  front.destroy();
+  step();
+  EXPECT_EQ(screen(), shown);
 }
 
 TEST_F(Scene, BodiesMoveTouchAndTweensEase) {

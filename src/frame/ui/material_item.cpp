@@ -13,11 +13,13 @@ void material_item::on_attach() {
 
 void material_item::Init(const NamedCount& material) {
   data = material;
+  data_seed = nullptr;
   show_icon(material.first);
   base_info.set_text(FormatNumberToChineseUnit(material.second));
 }
 
 void material_item::Init(const SeedPtr& seed) {
+  data = {};
   data_seed = seed;
   if (seed) show_icon(seed->name);
   base_info.set_text("1");

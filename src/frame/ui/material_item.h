@@ -5,7 +5,7 @@
 
 namespace yunxu {
 
-/// The item cell: an icon and a count. Its panel wires the tap.
+/// The item cell: an icon and a count. Its panel wires the tap. Each `Init` replaces what the cell held.
 class material_item : public Base_Mono {
  public:
   void Init(const NamedCount& material);

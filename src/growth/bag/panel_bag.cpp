@@ -66,22 +66,20 @@ Ref<panel_equip> panel_bag::item_window() { return UI_Manager::I().GetPanel<pane
 
 void panel_bag::Show_Bag() {
   for (const auto& tab : tabs_) tab->Selected(tab->index == to_int(crt_select_btn));
-  // The cells of the other tabs go; the equipment's tiles stay for the next drawing.
-  for (const Node& entry : crt_bag.children()) {
-    if (crt_select_btn != bag_btn_list::装备 || !entry.component<bag_item>()) entry.destroy();
-  }
-  if (crt_select_btn != bag_btn_list::装备) tiles_.clear();
+  // The entries stay from one drawing to the next and are only filled afresh: the equipment's tiles while
+  // its tab is shown, and the cells of the other tabs while one of them is.
+  const bool equipment = crt_select_btn == bag_btn_list::装备;
+  equipment ? cells_.clear() : tiles_.clear();
   const auto& pages = SumSave::crt_resources.pages;
-  const auto add_cell = [this](auto&& fill, auto on_tap) {
-    const auto cell = Battle_Tool::Find_Prefabs("material_item").instantiate<material_item>(crt_bag);
-    if (!cell) return;
-    fill(*cell);
-    on_click(cell->node(), [this, cell, on_tap] {
-      if (const auto window = item_window()) {
-        window->Show();
-        ((*window).*on_tap)(cell);
-      }
-    });
+  const auto show_cells = [this](const auto& entries, auto on_tap) {
+    cells_.show(
+        crt_bag, count_of(entries), *this, [&](material_item& cell, int i) { cell.Init(entries[i]); },
+        [this, on_tap](const Ref<material_item>& cell) {
+          if (const auto window = item_window()) {
+            window->Show();
+            ((*window).*on_tap)(cell);
+          }
+        });
   };
   int count = 0;
   int capacity = pages.at(user_base_Resources_vo::bag_page);
@@ -91,20 +89,20 @@ void panel_bag::Show_Bag() {
       tiles_.show(crt_bag, SumSave::crt_bag, *this, [this](const Ref<bag_item>& tile) { Select_Bag(tile); });
       count = count_of(SumSave::crt_bag);
       break;
-    case bag_btn_list::材料:
+    case bag_btn_list::材料: {
+      std::vector<NamedCount> held;
       for (const NamedCount& material : SumSave::crt_bag_resources.Set()) {
-        if (material.second > 0)
-          add_cell([&](material_item& cell) { cell.Init(material); }, &panel_equip::Select_Material);
+        if (material.second > 0) held.push_back(material);
       }
+      show_cells(held, &panel_equip::Select_Material);
       count = count_of(SumSave::crt_bag_resources.Set());
       break;
+    }
     case bag_btn_list::丹囊:
     case bag_btn_list::消耗品: {
       const bool pills = crt_select_btn == bag_btn_list::消耗品;
       const auto& entries = pills ? SumSave::crt_seeds.seedList : SumSave::crt_seeds.formulalist;
-      for (const SeedPtr& entry : entries)
-        add_cell([&](material_item& cell) { cell.Init(entry); },
-                 pills ? &panel_equip::Use_Seed : &panel_equip::Select_Seed);
+      show_cells(entries, pills ? &panel_equip::Use_Seed : &panel_equip::Select_Seed);
       count = count_of(entries);
       capacity = pages.at(user_base_Resources_vo::warehouse_page);
       break;

@@ -6,6 +6,7 @@
 #include "frame/ui/btn_item.h"
 #include "frame/ui/material_item.h"
 #include "frame/ui/panel_base.h"
+#include "frame/widgets/cell_list.h"
 #include "frame/widgets/show_equip_item.h"
 #include "frame/widgets/tile_list.h"
 
@@ -56,6 +57,7 @@ class panel_bag : public Panel_Base {
   Text page_info;
   std::vector<Ref<btn_item>> tabs_;
   TileList tiles_;
+  CellList cells_;
 };
 
 }  // namespace yunxu

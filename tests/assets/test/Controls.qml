@@ -7,6 +7,7 @@ Panel {
     Node.components: "Witness"
 
     Item { objectName: "sleeper"; Node.active: false; Node.components: "Witness" }
+    Picture { objectName: "picture"; x: 560; y: 20; width: 96; height: 96; source: "ui/item_lock" }
     Column {
         spacing: Theme.gap
 

@@ -66,10 +66,15 @@ void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
   if (now.size() != before.size()) update();
 }
 
+void SpriteItem::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change == ItemVisibleHasChanged) update();
+}
+
 QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const QSize pixels =
       (size() * Stage::current()->canvas()->scale() * window()->effectiveDevicePixelRatio()).toSize();
-  if (file_.isEmpty() || pixels.isEmpty()) {
+  if (file_.isEmpty() || pixels.isEmpty() || !isVisible()) {
     delete old;
     return nullptr;
   }

@@ -7,6 +7,8 @@ namespace yunxu {
 
 /// `Picture` in templates: the picture at a resource path, drawn from its vectors at the size it has on
 /// screen. The software renderer has no shaders, so the tint is applied on the CPU and the result is cached.
+/// A hidden picture gives up its pixels, since a closed window stays alive; it takes them from the cache, or
+/// draws them again, when it is shown.
 class SpriteItem : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QString source MEMBER source_ NOTIFY changed)
@@ -22,6 +24,7 @@ class SpriteItem : public QQuickItem {
 
  protected:
   void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
  private:
