@@ -1,23 +1,21 @@
 #pragma once
 
 #include "frame/widgets/bag_item.h"
+#include "frame/widgets/reused_cells.h"
 
 namespace yunxu {
 
-/// The tiles of a list of items in a container. A bag holds hundreds, so a redraw keeps the tiles it made and
-/// only gives them their new items.
-class TileList {
+/// The tiles of a list of items, each tile showing its item.
+class TileList : public ReusedCells<bag_item> {
  public:
-  using Tap = std::function<void(const Ref<bag_item>&)>;
+  TileList() : ReusedCells("bag_item") {}
 
-  /// One tile per item, in order, below `content`; a tap on a tile calls `on_tap` with it, for as long as
-  /// `owner` lives.
-  void show(const Node& content, const Items& items, Base_Mono& owner, const Tap& on_tap);
-  /// Destroys the tiles.
-  void clear();
-
- private:
-  std::vector<Ref<bag_item>> tiles_;
+  /// One tile per item, in order, below `content`.
+  void show(const Node& content, const Items& items, Base_Mono& owner, Tap on_tap) {
+    ReusedCells::show(
+        content, count_of(items), owner, [&](bag_item& tile, int i) { tile.Data(items[i]); },
+        std::move(on_tap));
+  }
 };
 
 }  // namespace yunxu
