@@ -4,7 +4,7 @@ import Yunxu
 // What a material, formula or pill is, how many are held, and the buttons to use it or throw it away.
 Card {
     width: 640
-    height: 560
+    height: 440
     radius: 16
     accent: true
     Node.components: "Show_Material"

@@ -21,7 +21,7 @@ Rectangle {
             anchors { fill: parent; topMargin: Theme.tapSize + Theme.gap }
             sunken: true
 
-            ScrollList { objectName: ""; anchors { fill: parent; margins: Theme.gap } columns: 6; emptyText: "空空如也" }
+            ScrollList { objectName: ""; anchors { fill: parent; margins: Theme.gap } columns: 6; emptyText: "空空如也"; emptyIcon: "ui/panel/panel_bag" }
         }
     }
 

@@ -47,7 +47,7 @@ Panel {
                 ScrollList {
                     anchors { fill: parent; margins: Theme.gap }
                     columns: 6
-                    emptyText: "空空如也"
+                    emptyText: "空空如也"; emptyIcon: "ui/panel/panel_bag"
                 }
             }
             Row {

@@ -16,7 +16,7 @@ namespace {
 
 /// Two cards stand side by side.
 constexpr Vec2 card_cell{340, 1000};
-constexpr Vec2 material_cell{640, 560};
+constexpr Vec2 material_cell{640, 440};
 constexpr std::array sale_tasks{1014, 1021};
 
 enum Card_Button { wear_button, lock_button, sell_button };
