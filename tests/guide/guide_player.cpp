@@ -350,7 +350,7 @@ void GuidePlayer::allot_skill(const std::smatch& match) {
 
 void GuidePlayer::upgrade_skill(const std::smatch&) {
   send("open panel_skill");
-  send("tap panel_skill/bg_main/item_list/list/skill_cell");
+  send("tap panel_skill/bg_main/item_list/list/#0");
   send("press 升级");
   send("confirm");
 }
