@@ -117,6 +117,7 @@ class GuidePlayer {
   void activate_artifact(const std::smatch& match);
   void open_small_world(const std::smatch& match);
   void collect(const std::smatch& match);
+  void collect_set(const std::smatch& match);
   void sow(const std::smatch& match);
   void break_down(const std::smatch& match);
   void make_in_furnace(const std::smatch& match);
