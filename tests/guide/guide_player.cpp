@@ -473,9 +473,15 @@ void GuidePlayer::activate_artifact(const std::smatch& match) {
 
 void GuidePlayer::open_small_world(const std::smatch&) { send("open panel_smallWorld"); }
 
-void GuidePlayer::collect(const std::smatch& match) {
+void GuidePlayer::open_collection(const std::string& page) {
   send("open panel_collect");
-  send("press " + match[1].str());
+  // The book keeps the last entry's detail open over its pages.
+  if (shows("panel_collect/collect_info/close_button")) send("tap panel_collect/collect_info/close_button");
+  send("press " + page);
+}
+
+void GuidePlayer::collect(const std::smatch& match) {
+  open_collection(match[1]);
   if (open_cell("panel_collect/collect_Scroll/Viewport/collect_items", "panel_collect/collect_info",
                 match[2]))
     send("tap panel_collect/collect_info/Put_but");
@@ -486,8 +492,7 @@ void GuidePlayer::collect_set(const std::smatch& match) {
   const std::string set = match[1];
   const std::string list = "panel_collect/collect_Scroll/Viewport/collect_items";
   // The pieces of the set that its page of the collection still lacks.
-  send("open panel_collect");
-  send("press " + set);
+  open_collection(set);
   Texts pieces;
   for (int cell = 0; cell < most_cells && shows(fmt::format("{}/#{}", list, cell)); ++cell) {
     send(fmt::format("tap {}/#{}", list, cell));
@@ -509,8 +514,7 @@ void GuidePlayer::collect_set(const std::smatch& match) {
   }
   // Then put into the book one by one.
   for (const std::string& piece : pieces) {
-    send("open panel_collect");
-    send("press " + set);
+    open_collection(set);
     if (open_cell(list, "panel_collect/collect_info", piece)) send("tap panel_collect/collect_info/Put_but");
     send("confirm");
   }
