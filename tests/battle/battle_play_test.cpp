@@ -67,8 +67,11 @@ TEST_F(BattlePlay, ANewHeroFightsFromTheStartAndFindsItAllAgainAfterARestart) {
 }
 
 TEST_F(BattlePlay, AFallenHeroRisesOnTheHardMapItChose) {
-  // What a long play gives: level 60, and nothing worn.
-  enter_with("UPDATE mo_user_hero SET hero_lv = '60', hero_exp = '0'");
+  // Level 60 with nothing worn, on a map whose monsters strike four times as hard as shipped.
+  enter_with(
+      "UPDATE mo_user_hero SET hero_lv = '60', hero_exp = '0';"
+      "UPDATE db_monster SET damageMin = damageMin * 4, damageMax = damageMax * 4,"
+      " MagicdamageMin = MagicdamageMin * 4, MagicdamageMax = MagicdamageMax * 4 WHERE `index` = 13");
   enter_from_map_list("沉沙古城");
   game.send("wait 150");
   game.send("confirm");

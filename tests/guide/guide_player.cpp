@@ -79,6 +79,7 @@ const std::vector<GuidePlayer::Step>& GuidePlayer::steps() {
       {std::regex("点主界面的【小世界】"), &GuidePlayer::open_small_world},
       {std::regex("翻到【(.+?)】页，点(.+?)，用"), &GuidePlayer::collect},
       {std::regex("翻到【(.+?)】页，用一(?:件|把)绝世(.+?)收集"), &GuidePlayer::collect},
+      {std::regex("套装页集齐.*【灵宝】页可炼制绝世(.+?)。"), &GuidePlayer::collect_set},
       {std::regex("点【农庄】，选(.+?)，再点一块空地"), &GuidePlayer::sow},
       {std::regex("【分解】页"), &GuidePlayer::break_down},
       {std::regex("【资源】页选一张配方，点【合成】"), &GuidePlayer::make_in_furnace},
@@ -350,7 +351,7 @@ void GuidePlayer::allot_skill(const std::smatch& match) {
 
 void GuidePlayer::upgrade_skill(const std::smatch&) {
   send("open panel_skill");
-  send("tap panel_skill/bg_main/item_list/list/skill_cell");
+  send("tap panel_skill/bg_main/item_list/list/#0");
   send("press 升级");
   send("confirm");
 }
@@ -472,13 +473,51 @@ void GuidePlayer::activate_artifact(const std::smatch& match) {
 
 void GuidePlayer::open_small_world(const std::smatch&) { send("open panel_smallWorld"); }
 
-void GuidePlayer::collect(const std::smatch& match) {
+void GuidePlayer::open_collection(const std::string& page) {
   send("open panel_collect");
-  send("press " + match[1].str());
+  // The book keeps the last entry's detail open over its pages.
+  if (shows("panel_collect/collect_info/close_button")) send("tap panel_collect/collect_info/close_button");
+  send("press " + page);
+}
+
+void GuidePlayer::collect(const std::smatch& match) {
+  open_collection(match[1]);
   if (open_cell("panel_collect/collect_Scroll/Viewport/collect_items", "panel_collect/collect_info",
                 match[2]))
     send("tap panel_collect/collect_info/Put_but");
   send("confirm");
+}
+
+void GuidePlayer::collect_set(const std::smatch& match) {
+  const std::string set = match[1];
+  const std::string list = "panel_collect/collect_Scroll/Viewport/collect_items";
+  // The pieces of the set that its page of the collection still lacks.
+  open_collection(set);
+  Texts pieces;
+  for (int cell = 0; cell < most_cells && shows(fmt::format("{}/#{}", list, cell)); ++cell) {
+    send(fmt::format("tap {}/#{}", list, cell));
+    if (!has(texts("panel_collect/collect_info/Put_but"), "已收集"))
+      pieces.push_back(join(texts("panel_collect/collect_info/collect_Title"), ""));
+    send("tap panel_collect/collect_info/close_button");
+  }
+  // Each made once in the furnace, where a recipe's cell shows what it makes once chosen.
+  send("open Chemical_furnace");
+  send("press 灵宝");
+  const std::string recipes = "Chemical_furnace/synthesis_Items/Viewport/Content";
+  for (int cell = 0; cell < most_cells && shows(fmt::format("{}/#{}", recipes, cell)); ++cell) {
+    send(fmt::format("tap {}/#{}", recipes, cell));
+    const std::string made = join(texts("Chemical_furnace/material_Items/synthesisinfo"), "");
+    if (std::ranges::none_of(pieces, [&](const std::string& piece) { return contains(made, piece + "*"); }))
+      continue;
+    send("tap Chemical_furnace/material_Items/synthesisButtom");
+    send("confirm");
+  }
+  // Then put into the book one by one.
+  for (const std::string& piece : pieces) {
+    open_collection(set);
+    if (open_cell(list, "panel_collect/collect_info", piece)) send("tap panel_collect/collect_info/Put_but");
+    send("confirm");
+  }
 }
 
 void GuidePlayer::sow(const std::smatch& match) {

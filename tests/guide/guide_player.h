@@ -88,6 +88,8 @@ class GuidePlayer {
   /// item; gives whether one did, with its detail left open.
   bool open_cell(const std::string& list, const std::string& detail, const std::string& item);
   bool open_in_bag(int page, const std::string& item);
+  /// Opens a page of the collection book, with no entry's detail over it.
+  void open_collection(const std::string& page);
   /// Claims every finished daily task of the pass.
   void claim_pass_tasks();
 
@@ -117,6 +119,7 @@ class GuidePlayer {
   void activate_artifact(const std::smatch& match);
   void open_small_world(const std::smatch& match);
   void collect(const std::smatch& match);
+  void collect_set(const std::smatch& match);
   void sow(const std::smatch& match);
   void break_down(const std::smatch& match);
   void make_in_furnace(const std::smatch& match);
