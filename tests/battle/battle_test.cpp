@@ -271,6 +271,18 @@ TEST_F(Battle, LogKeepsItsLast81LinesNewestLast) {
   EXPECT_EQ(Text(lines.child(panel_fight::max_log_lines - 1)).text(), " 最后一行");
 }
 
+TEST_F(Battle, ABattleScreenMadeAgainInTheFrameItsForerunnerLeavesCarriesTheFloatingNumbers) {
+  ASSERT_TRUE(open());
+  // Logging in again from the login screen discards the panels and makes the battle screen anew before the
+  // frame ends, while the old one still waits to be destroyed.
+  UI_Manager::I().discard_panels(Panel_List::panel_main);
+  ASSERT_TRUE(open());
+  step();
+  ASSERT_TRUE(DamageTextManager::Instance) << "a flying skill would never land again";
+  EXPECT_EQ(DamageTextManager::Instance->node(),
+            Node::named("panel_fight").find("battle_pos/DamageTextPool"));
+}
+
 TEST_F(Battle, FloatingNumbersOfOneMomentStackAndStayOnTheScreen) {
   ASSERT_TRUE(open());
   const Node stage = Node::named("panel_fight").find("battle_pos");

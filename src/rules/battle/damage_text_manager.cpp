@@ -25,7 +25,9 @@ constexpr float line_height = 46;
 }  // namespace
 
 void DamageTextManager::on_attach() {
-  if (!Instance) Instance = this;
+  // A manager whose battle screen is being discarded (logging in again makes the new screen before the old
+  // one is destroyed) gives way, or the shared manager would be gone once the old screen is.
+  if (!Instance || !Instance->node().active()) Instance = this;
   damage_tips = Prefab("Prefabs/prefab/DamageTips");
   for (int i = 0; i < maxDamageTextNum; ++i) ReturnDamageTextToPool(make_number());
 }
