@@ -52,6 +52,17 @@ Texts buy(Client& game, int quantity) {
   return toasts;
 }
 
+/// In the open accumulated rewards window, claims the first tier, whose prize box must name both amounts,
+/// and checks that the tier is gone and that the second is not yet due.
+void claim_first_tier(Client& game, const std::string& amount, const std::string& other_amount) {
+  SCOPED_TRACE("the first accumulated tier, of " + amount + " and " + other_amount);
+  game.send(fmt::format("tap {}/#0/bg/reward", tiers));
+  EXPECT_THAT(game.text("Alert_Icon"), AllOf(HasSubstr(amount), HasSubstr(other_amount)));
+  game.send("tap Alert_Icon/close_button");
+  EXPECT_FALSE(game.sees(fmt::format("{}/#0/bg/reward", tiers)));
+  EXPECT_THAT(game.send(fmt::format("tap {}/#1/bg/reward", tiers)).toasts, ElementsAre("未满足领取条件"));
+}
+
 /// Claims a daily task of the pass and closes the box that tells so; gives the toasts.
 Texts claim_task(Client& game, int task) {
   const Answer answer = game.send(fmt::format("tap {}/#{}", tasks, task));
@@ -127,11 +138,7 @@ TEST_F(RewardsPlay, EachSignInStartsTheDaysCountersOverWhileTheGameRunsAndAfterA
   // Three days signed in pay the first accumulated tier, the newcomer's pack, and not the second.
   game.send("press 累积签到奖励");
   EXPECT_EQ(game.text("Panel_Accumulatedrewards/bg/base_info"), "累积签到天数 3");
-  game.send(fmt::format("tap {}/#0/bg/reward", tiers));
-  EXPECT_THAT(game.text("Alert_Icon"), AllOf(HasSubstr("300"), HasSubstr("100")));
-  game.send("tap Alert_Icon/close_button");
-  EXPECT_FALSE(game.sees(fmt::format("{}/#0/bg/reward", tiers)));
-  EXPECT_THAT(game.send(fmt::format("tap {}/#1/bg/reward", tiers)).toasts, ElementsAre("未满足领取条件"));
+  claim_first_tier(game, "300", "100");
   let_save(game);
   EXPECT_EQ(db.sql("SELECT number FROM mo_user_signin"), "3");
   // Two glory points for each of the two sign-ins played, and the pack's hundred.
@@ -262,11 +269,7 @@ TEST_F(RewardsPlay, MailAsAnOperatorSendsItPaysEveryAttachmentOnceAndUnlocksTheP
   // The accumulated pass rewards: the first tier needs ten claimed tasks.
   game.send("tap panel_pass/bg_main/task/info");
   EXPECT_EQ(game.text("Panel_Accumulatedrewards/bg/base_info"), "累积通行证次数 12");
-  game.send(fmt::format("tap {}/#0/bg/reward", tiers));
-  EXPECT_THAT(game.text("Alert_Icon"), AllOf(HasSubstr("200"), HasSubstr("50")));
-  game.send("tap Alert_Icon/close_button");
-  EXPECT_FALSE(game.sees(fmt::format("{}/#0/bg/reward", tiers)));
-  EXPECT_THAT(game.send(fmt::format("tap {}/#1/bg/reward", tiers)).toasts, ElementsAre("未满足领取条件"));
+  claim_first_tier(game, "200", "50");
   let_save(game);
   // One flag per level of the season, 0 to 29, on each track: the upgraded one came first, by mail.
   std::string unclaimed;
