@@ -7,6 +7,7 @@
 #include "data/db/noti_list.h"
 #include "data/records/sum_save.h"
 #include "frame/mvc/notify.h"
+#include "growth/bag/strengthening.h"
 #include "platform/scene/resources.h"
 #include "support/in_process.h"
 #include "support/shell.h"
@@ -520,6 +521,26 @@ class Content : public DataTest {
         faults.add("db_pass", i, Save::db_pass[i].reward, "stands out of level order");
   }
 
+  /// A piece of equipment is of the level it is made for: its card asks for it, its synthesis costs by it and
+  /// ten worn 绝世 pieces add the lowest of it to each element.
+  void check_equipment_levels() {
+    const auto& ceilings = Save::db_lvs.word_lv_max_value;
+    const int first_ceiling = ceilings.size() > 1 ? ceilings[1] : 0;
+    for (size_t i = 0; i < Save::db_stditems.size(); ++i) {
+      const auto& row = Save::db_stditems[i];
+      if (!row.is_equipment()) continue;
+      if (row.equip_lv != row.need_lv)
+        faults.add("db_stditems", i, row.Name,
+                   fmt::format("equip_lv {} differs from need_lv {}", row.equip_lv, row.need_lv));
+      const bool synthesised =
+          *row.kind() <= EquipConfigTypeList::靴子 || row.kind() == EquipConfigTypeList::披风;
+      if (synthesised && synthesis_cost(row.equip_lv) > first_ceiling)
+        faults.add("db_stditems", i, row.Name,
+                   fmt::format("synthesis costs {} 灵气, more than a new small world holds ({})",
+                               synthesis_cost(row.equip_lv), first_ceiling));
+    }
+  }
+
   void check_sprites() {
     auto need = [&](std::string_view table, size_t i, const std::string& path) {
       if (!Resources::sprite(path)) faults.add(table, i, path, "has no sprite");
@@ -710,6 +731,12 @@ TEST_F(Content, ListsCoverTheLevelsThatIndexThem) {
   EXPECT_EQ(faults.count(), 0u) << faults.text();
 }
 
+TEST_F(Content, EquipmentIsOfTheLevelItIsMadeFor) {
+  ASSERT_TRUE(load_content());
+  check_equipment_levels();
+  EXPECT_EQ(faults.count(), 0u) << faults.text();
+}
+
 TEST_F(Content, EverySpriteExists) {
   ASSERT_TRUE(load_content());
   check_sprites();
@@ -733,6 +760,7 @@ TEST_F(Content, NamesTheTableAndRowOfEachFault) {
     UPDATE db_map SET monster_list = CONCAT(monster_list, ' 无名怪') WHERE id = 1;
     UPDATE db_map SET ProfitList = '青竹剑 1/5 青竹剑&青竹剑 1/20 凡铁剑', need_Required = '失传的门票' WHERE id = 2;
     UPDATE db_stditems SET Name = '失传的剑' WHERE id = 1;
+    UPDATE db_stditems SET equip_lv = 200 WHERE id = 2;
     UPDATE db_basetask SET TaskDesc = '击杀无名' WHERE taskid = 1006;
     UPDATE db_lv SET hero_lv_exp = '0 10 20';
     INSERT INTO db_store (StoreType, ItemName, ItemPrice, unit) VALUES (1, '下品经验丹', 1, '无人之币');
@@ -742,6 +770,7 @@ TEST_F(Content, NamesTheTableAndRowOfEachFault) {
   check_drops();
   check_yields();
   check_level_lists();
+  check_equipment_levels();
   check_sprites();
   check_guide();
   for (const char* fault :
@@ -750,8 +779,11 @@ TEST_F(Content, NamesTheTableAndRowOfEachFault) {
         "db_map, row 2 (落霞坡): can never drop 青竹剑 1/5 青竹剑",
         "db_map, row 2 (落霞坡): names two items in 青竹剑 1/20 凡铁剑",
         "db_stditems, row 1 (失传的剑): is given by nothing",
-        "db_stditems, row 1 (icon/失传的剑): has no sprite", "(1006 击杀无名): names no monster to kill",
-        "db_lv, row 1 (hero_lv_exp): ends at level 2", "(下品经验丹): is paid in an unknown 无人之币",
+        "db_stditems, row 1 (icon/失传的剑): has no sprite",
+        "db_stditems, row 2 (凡铁法衣): equip_lv 200 differs from need_lv 1",
+        "db_stditems, row 2 (凡铁法衣): synthesis costs 4500 灵气, more than a new small world holds",
+        "(1006 击杀无名): names no monster to kill", "db_lv, row 1 (hero_lv_exp): ends at level 2",
+        "(下品经验丹): is paid in an unknown 无人之币",
         "(轩辕剑): gives the bonus code 999 that nothing reads"})
     EXPECT_THAT(faults.text(), testing::HasSubstr(fault));
 }

@@ -149,7 +149,7 @@ const std::string poor_character = R"(
 
 struct Refusal {
   std::vector<std::string> steps;
-  std::string toast;
+  std::string toast;  ///< none for a refusal that says nothing
 };
 
 TEST_F(BagPlay, EveryPaidStepIsRefusedWithItsOwnTextAndChargesNothing) {
@@ -164,8 +164,9 @@ TEST_F(BagPlay, EveryPaidStepIsRefusedWithItsOwnTextAndChargesNothing) {
         "tap offect_strengthen/Scroll View/Viewport/Content/#0",
         "tap offect_strengthen/Scroll View/Viewport/Content/#0", "press 合成"},
        "灵气不足 520"},
-      {{"open panel_warehouse", "tap panel_warehouse/Equipment/Equipment_title", "confirm"}, "魔丸不足 10"},
-      {{"open panel_warehouse", "tap panel_warehouse/Warehouse/Warehouse_title", "confirm"}, "灵气不足 500"},
+      // A place in the bag or the warehouse that the wallet cannot pay is not bought, silently.
+      {{"open panel_warehouse", "tap panel_warehouse/Equipment/Equipment_title", "confirm"}, ""},
+      {{"open panel_warehouse", "tap panel_warehouse/Warehouse/Warehouse_title", "confirm"}, ""},
       {{"open panel_skill", "press 升级"}, "历练值不足"},
       {{"open panel_destinyTower", "press 刷新一次"}, "魔丸不足"},
       {{"open panel_AstrologyPlatform", "press 切换天象"}, "魔丸不足"},
@@ -176,7 +177,7 @@ TEST_F(BagPlay, EveryPaidStepIsRefusedWithItsOwnTextAndChargesNothing) {
   for (const Refusal& refusal : refusals) {
     Texts toasts;
     for (const std::string& step : refusal.steps) toasts = game.send(step).toasts;
-    EXPECT_THAT(toasts, ElementsAre(refusal.toast)) << refusal.steps.back();
+    EXPECT_EQ(toasts, refusal.toast.empty() ? Texts{} : Texts{refusal.toast}) << refusal.steps.back();
   }
   game.quit();
   EXPECT_THAT(split_nonempty(db.sql("SELECT value FROM mo_user"), ','), Each("0"));

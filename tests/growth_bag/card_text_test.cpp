@@ -85,6 +85,35 @@ TEST(EquipCard, AttributesShowStrengtheningAndEachGroupOfAffixes) {
   EXPECT_THAT(card_attributes(*weapon), testing::EndsWith("[附加属性]</color>"));
 }
 
+TEST(EquipCard, AStrengthenedItemShowsItsBonusOnEveryRangeEvenWhenItIsNothing) {
+  struct Case {
+    int level, need_lv;
+    const char *attack, *defence;
+  };
+  const Case cases[] = {
+      {0, 45, "", ""},
+      {1, 1, "(+1)", "(+0)"},
+      {1, 0, "(+0)", "(+0)"},
+      {3, 45, "(+135)", "(+67)"},
+      {14, 115, "(+1610)", "(+805)"},
+  };
+  for (const Case& c : cases) {
+    ItemPtr piece = item("衣服", c.level, 5);
+    piece->need_lv = c.need_lv;
+    piece->magicmin = 1;
+    piece->macdefmax = 2;
+    piece->User_value = fmt::format("衣服样品 {} 0 0", c.level);
+    const auto bonus = [](const char* text) {
+      return *text ? fmt::format("<color=grey>{}</color>", text) : std::string();
+    };
+    EXPECT_EQ(card_attributes(*piece),
+              fmt::format("<color=yellow>[基础属性]</color>\n<color=black>魔法攻击:1-0</color>{}\n"
+                          "<color=black>魔法防御:0-2</color>{}",
+                          bonus(c.attack), bonus(c.defence)))
+        << "level " << c.level << ", need_lv " << c.need_lv;
+  }
+}
+
 TEST(EquipCard, SetTextCountsTheWornPiecesAndShowsMagnitudes) {
   db_suit_vo set;
   set.suit_name = "地脉套装";

@@ -45,10 +45,36 @@ TEST_F(Strengthen, AWornItemRisesToItsLimitAndKeepsItsLevel) {
   EXPECT_EQ(jade->strengthen_level(), 7);
   EXPECT_EQ(held(currency_unit::灵珠), 0);
   EXPECT_EQ(recomputed, 7);
+  // At its limit the item still shows what its level would cost.
+  EXPECT_EQ(text("offect_strengthen/info"), "强化寒玉剑需要灵珠10000000");
   EXPECT_THAT(strengthen().toasts, ElementsAre("当前装备强化等级已满"));
 
   restart();
   EXPECT_EQ(SumSave::crt_euqip.at(0)->strengthen_level(), 7);
+}
+
+TEST_F(Strengthen, SelectingShowsTheCostOfEveryLevelOfTheTableAndNoneBeyondIt) {
+  struct Case {
+    const char* name;
+    int level;
+    std::string info;
+  };
+  const std::vector<Case> cases = {
+      {"凡铁剑", 0, "强化凡铁剑需要灵珠100"},
+      {"凡铁剑", 3, "强化凡铁剑需要灵珠100000"},      // its limit
+      {"寒玉剑", 7, "强化寒玉剑需要灵珠10000000"},    // its limit
+      {"寒玉剑", 9, "强化寒玉剑需要灵珠1000000000"},  // past its limit, still in the table
+      {"混沌剑", 13, "强化混沌剑需要灵珠3000000000"},
+      {"混沌剑", 14, "混沌剑已强化至最高等级+14"},  // its limit, past the table
+  };
+  for (const Case& c : cases) give(c.name, 5, c.level);
+  open();
+  send("press 背包");
+  ASSERT_EQ(offered(), count_of(cases));
+  for (int i = 0; i < count_of(cases); ++i) {
+    send(fmt::format("tap {}/#{}", tiles, i));
+    EXPECT_EQ(text("offect_strengthen/info"), cases[i].info) << cases[i].name << " +" << cases[i].level;
+  }
 }
 
 TEST_F(Strengthen, CostsBeyond32BitsArePaidExactlyAndTheTableEndsAtFourteen) {
@@ -78,21 +104,22 @@ TEST_F(Strengthen, SynthesisTakesThreeMythicItemsOfOneName) {
   give("寒玉剑", 6);
   give("寒玉剑", 7);
   give("寒玉护符", 6);
-  pay_in(currency_unit::灵气, 599);
+  pay_in(currency_unit::灵气, 1399);
   open();
   send("press 合成");
   EXPECT_EQ(offered(), 4);
   send("tap " + tiles + "/#0");
-  EXPECT_EQ(text("offect_strengthen/info"), "合成寒玉剑需要灵气600");
+  // 寒玉剑 is made for level 45.
+  EXPECT_EQ(text("offect_strengthen/info"), "合成寒玉剑需要灵气1400");
   // Only the other two of that name are offered now.
   EXPECT_EQ(offered(), 2);
   send("tap " + tiles + "/#0");
   EXPECT_THAT(strengthen().toasts, ElementsAre("当前装备数量不足"));
   send("tap " + tiles + "/#0");
-  EXPECT_THAT(strengthen().toasts, ElementsAre("灵气不足 600"));
+  EXPECT_THAT(strengthen().toasts, ElementsAre("灵气不足 1400"));
   EXPECT_EQ(count_of(SumSave::crt_bag), 6);
 
-  pay_in(currency_unit::灵气, 600);
+  pay_in(currency_unit::灵气, 1400);
   EXPECT_THAT(strengthen().toasts, ElementsAre("合成成功"));
   EXPECT_EQ(held(currency_unit::灵气), 0);
   ASSERT_EQ(count_of(SumSave::crt_bag), 4);

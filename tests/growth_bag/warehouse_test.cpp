@@ -43,13 +43,35 @@ TEST_F(Warehouse, ItemsMoveWithTheirLockWhileThereIsRoom) {
   EXPECT_THAT(names(SumSave::crt_bag), ElementsAre("青竹剑"));
 }
 
-TEST_F(Warehouse, APlaceIsPaidAndItsPriceAndCeilingAskedAgainOnConfirmation) {
-  send("tap panel_warehouse/Equipment/Equipment_title");
-  const auto offer = send("confirm");
-  EXPECT_EQ(offer.boxes.at(0).text, "扩容背包和材料包\n消耗魔丸 * 10");
-  EXPECT_THAT(offer.toasts, ElementsAre("魔丸不足 10"));
-  EXPECT_EQ(bag_places(), 120);
+TEST_F(Warehouse, APlaceTheWalletCannotPayIsNeitherBoughtNorMentioned) {
+  struct Case {
+    const char* list;
+    currency_unit unit;
+    int places;
+    int64_t price;
+    std::string offer;
+  };
+  const Case cases[] = {
+      {"Equipment", currency_unit::魔丸, 120, 10, "扩容背包和材料包\n消耗魔丸 * 10"},
+      {"Equipment", currency_unit::魔丸, 150, 200, "扩容背包和材料包\n消耗魔丸 * 200"},
+      {"Warehouse", currency_unit::灵气, 60, 500, "扩容仓库\n消耗灵气 * 500"},
+      {"Warehouse", currency_unit::灵气, 120, 20000, "扩容仓库\n消耗灵气 * 20000"},
+  };
+  for (const Case& c : cases) {
+    int& places = c.unit == currency_unit::魔丸 ? bag_places() : warehouse_places();
+    places = c.places;
+    pay_in(c.unit, c.price - 1);
+    send(fmt::format("tap panel_warehouse/{0}/{0}_title", c.list));
+    const auto answer = send("confirm");
+    ASSERT_EQ(answer.boxes.size(), 1u) << c.offer;
+    EXPECT_EQ(answer.boxes[0].text, c.offer);
+    EXPECT_THAT(answer.toasts, IsEmpty()) << c.offer;
+    EXPECT_EQ(places, c.places) << c.offer;
+    EXPECT_EQ(held(c.unit), c.price - 1) << c.offer;
+  }
+}
 
+TEST_F(Warehouse, APlaceIsPaidAndItsPriceAndCeilingAskedAgainOnConfirmation) {
   pay_in(currency_unit::魔丸, 25);
   pay_in(currency_unit::灵气, 500);
   send("tap panel_warehouse/Equipment/Equipment_title");

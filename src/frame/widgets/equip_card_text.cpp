@@ -25,11 +25,11 @@ bool is_main_slot(const Bag_Base_VO& item) {
   return kind && to_int(*kind) < main_slots;
 }
 
-/// A range of the template, with the strengthening bonus behind it.
-void add_range(Texts& lines, std::string_view name, int low, int high, int bonus) {
+/// A range of the template, with the strengthening bonus behind it on a strengthened item, (+0) included.
+void add_range(Texts& lines, std::string_view name, int low, int high, std::optional<int> bonus) {
   if (low <= 0 && high <= 0) return;
   lines.push_back(Black(fmt::format("{}:{}-{}", name, low, high)) +
-                  (bonus > 0 ? Grey(fmt::format("(+{})", bonus)) : ""));
+                  (bonus ? Grey(fmt::format("(+{})", *bonus)) : ""));
 }
 
 std::string fixed_affix(int id, int value) {
@@ -64,12 +64,16 @@ std::string card_requirements(const Bag_Base_VO& item) {
 }
 
 std::string card_attributes(const Bag_Base_VO& item) {
-  const int bonus = saturating_mul(item.strengthen_level(), item.need_lv);
+  std::optional<int> attack, defence;
+  if (item.strengthen_level() > 0) {
+    attack = saturating_mul(item.strengthen_level(), item.need_lv);
+    defence = *attack / 2;
+  }
   Texts lines{Yellow("[基础属性]")};
-  add_range(lines, "物理攻击", item.damgemin, item.damagemax, bonus);
-  add_range(lines, "魔法攻击", item.magicmin, item.magicmax, bonus);
-  add_range(lines, "物理防御", item.defmin, item.defmax, bonus / 2);
-  add_range(lines, "魔法防御", item.macdefmin, item.macdefmax, bonus / 2);
+  add_range(lines, "物理攻击", item.damgemin, item.damagemax, attack);
+  add_range(lines, "魔法攻击", item.magicmin, item.magicmax, attack);
+  add_range(lines, "物理防御", item.defmin, item.defmax, defence);
+  add_range(lines, "魔法防御", item.macdefmin, item.macdefmax, defence);
   if (item.hp > 0) lines.push_back(Black(fmt::format("生命值:  {}", item.hp)));
   if (item.mp > 0) lines.push_back(Black(fmt::format("魔法值:  {}", item.mp)));
   if (count_of(split(item.User_value, ' ')) >= owned_fields_with_affixes) {

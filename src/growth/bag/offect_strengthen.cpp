@@ -89,10 +89,6 @@ bool offect_strengthen::Show_Bag(const Items& items) {
   return none;
 }
 
-int64_t offect_strengthen::shown_cost(const Bag_Base_VO& item) const {
-  return strengthen_cost(item.strengthen_level(), strengthen_cuts()).value_or(0);
-}
-
 void offect_strengthen::Select_Strengthen(const Ref<bag_item>& tile) {
   crt_bag = tile->Data();
   for (const Node& other : pos_bag.children()) {
@@ -100,10 +96,11 @@ void offect_strengthen::Select_Strengthen(const Ref<bag_item>& tile) {
   }
   ClearObject(pos_icon);
   add_tile(pos_icon, crt_bag);
-  if (crt_bag->strengthen_level() >= strengthen_limit(*crt_bag)) {
-    info.set_text(fmt::format("{}已强化至最高等级+{}", crt_bag->Name, crt_bag->strengthen_level()));
+  // The cost of the item's level shows even at its limit; past the cost table there is none to show.
+  if (const auto cost = strengthen_cost(crt_bag->strengthen_level(), strengthen_cuts())) {
+    info.set_text(fmt::format("强化{}需要灵珠{}", crt_bag->Name, *cost));
   } else {
-    info.set_text(fmt::format("强化{}需要灵珠{}", crt_bag->Name, shown_cost(*crt_bag)));
+    info.set_text(fmt::format("{}已强化至最高等级+{}", crt_bag->Name, crt_bag->strengthen_level()));
   }
 }
 

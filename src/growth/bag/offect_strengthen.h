@@ -21,7 +21,6 @@ class offect_strengthen : public Base_Mono {
  private:
   bool Show_Bag(const Items& items);
   void Select_Strengthen(const Ref<bag_item>& tile);
-  int64_t shown_cost(const Bag_Base_VO& item) const;
   void Strengthen();
   void strengthen_selected();
   static void EquipmentEnhancementTask();

@@ -128,13 +128,13 @@ void panel_warehouse::OnWarehouse() {
 }
 
 // The offer was made earlier, and another place may have been bought since: a price that has changed is
-// offered anew.
+// offered anew. A wallet that cannot pay buys nothing, and says nothing.
 void panel_warehouse::confirmEquipment(int64_t offered) {
   const auto cost = bag_cost();
   if (!cost) return Alert_Dec::Show("背包扩容已满");
   if (*cost != offered) return OnEquipment();
   NeedConsumables(currency_unit::魔丸, *cost);
-  if (!RefreshConsumables()) return Alert_Dec::Show(fmt::format("魔丸不足 {}", *cost));
+  if (!RefreshConsumables()) return;
   SumSave::crt_resources.SetPage(Pages::bag_page);
   Alert_Dec::Show("扩容成功");
   Refresh();
@@ -145,7 +145,7 @@ void panel_warehouse::confirmWarehouse(int64_t offered) {
   if (!cost) return Alert_Dec::Show("仓库扩容已满");
   if (*cost != offered) return OnWarehouse();
   NeedConsumables(currency_unit::灵气, *cost);
-  if (!RefreshConsumables()) return Alert_Dec::Show(fmt::format("灵气不足 {}", *cost));
+  if (!RefreshConsumables()) return;
   SumSave::crt_resources.SetPage(Pages::warehouse_page);
   Alert_Dec::Show("扩容成功");
   Refresh();
