@@ -588,8 +588,8 @@ class Content : public DataTest {
     }
   }
 
-  /// A row of the achievement book shows only its stage's title and progress, so every stage has a title of its
-  /// own; and a feature has one name: a hall button is called as the help of the window it opens.
+  /// A row of the achievement book shows only its stage's title and progress, so every stage has a title of
+  /// its own; and a feature has one name: a hall button is called as the help of the window it opens.
   void check_titles() {
     std::map<std::string, std::string> owners;
     for (size_t i = 0; i < Save::db_Achievement_dic.size(); ++i) {
@@ -599,13 +599,14 @@ class Content : public DataTest {
         faults.add("db_achieve", i, counter, "has not one title for each stage");
       for (const auto& title : row.achievement_show_lv) {
         const auto [owner, added] = owners.emplace(title, counter);
-        if (!added) faults.add("db_achieve", i, counter, "repeats the title " + title + " of " + owner->second);
+        if (!added)
+          faults.add("db_achieve", i, counter, "repeats the title " + title + " of " + owner->second);
       }
     }
     const auto& hall = Save::db_halls;
-    for (const auto& [captions, windows] : {std::pair{&hall.otainlist_btn, &hall.otainpanel},
-                                            std::pair{&hall.maplist_btn, &hall.mappanel},
-                                            std::pair{&hall.herolist_btn, &hall.heropanel}})
+    for (const auto& [captions, windows] :
+         {std::pair{&hall.otainlist_btn, &hall.otainpanel}, std::pair{&hall.maplist_btn, &hall.mappanel},
+          std::pair{&hall.herolist_btn, &hall.heropanel}})
       for (size_t i = 0; i < std::min(captions->size(), windows->size()); ++i) {
         const auto* help = ArrayHelper::FindBy(Save::db_dec, &yunxu::db_dec::panel_index, (*windows)[i]);
         if (help && help->title != (*captions)[i])
