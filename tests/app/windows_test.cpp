@@ -3,6 +3,7 @@
 // WINDOW_SHOTS names a folder that keeps the pictures; without it they go to a folder that is then removed.
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "app/window_table.h"
 #include "platform/scene/resources.h"
@@ -97,6 +98,12 @@ TEST_F(Windows, EveryButtonOfTheHallsListsOpensItsWindowInTheHall) {
   const Texts lists = split(
       db.sql("SELECT otainlist, otainpanel, maplist, mappanel, herolist, heropanel FROM db_hall"), '\t');
   ASSERT_EQ(lists.size(), 6u);
+  // A feature has one name: its button on the main screen, its button in the hall, its help and its window.
+  std::map<std::string, std::string> main_screen;
+  for (std::size_t list = 1; list < lists.size(); list += 2)
+    for (const std::string& window : split(lists[list], ' '))
+      if (game.sees("btn_" + window)) main_screen[window] = game.text("btn_" + window);
+  EXPECT_GE(main_screen.size(), 15u);
   int opened = 0;
   for (std::size_t list = 0; list < lists.size(); list += 2) {
     const Texts captions = split(lists[list], ' ');
@@ -106,8 +113,14 @@ TEST_F(Windows, EveryButtonOfTheHallsListsOpensItsWindowInTheHall) {
       SCOPED_TRACE(captions[i]);
       game.send("open panel_hall");
       game.send("press " + captions[i]);
-      game.send("confirm");
-      EXPECT_TRUE(game.sees("panel_hall/bg_main/offect_list/" + windows[i]));
+      const Answer help = game.send("confirm");
+      ASSERT_EQ(help.boxes.size(), 1u) << "the help of the window, the first time";
+      EXPECT_EQ(help.boxes[0].title, captions[i]);
+      if (main_screen.contains(windows[i])) {
+        EXPECT_EQ(main_screen[windows[i]], captions[i]);
+      }
+      const Answer window = game.send("texts panel_hall/bg_main/offect_list/" + windows[i]);
+      EXPECT_THAT(window.texts, Contains(captions[i])) << "the window's title";
       shoot("hall_" + windows[i]);
       ++opened;
     }

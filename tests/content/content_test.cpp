@@ -609,6 +609,32 @@ class Content : public DataTest {
     }
   }
 
+  /// A row of the achievement book shows only its stage's title and progress, so every stage has a title of
+  /// its own; and a feature has one name: a hall button is called as the help of the window it opens.
+  void check_titles() {
+    std::map<std::string, std::string> owners;
+    for (size_t i = 0; i < Save::db_Achievement_dic.size(); ++i) {
+      const auto& row = Save::db_Achievement_dic[i];
+      const auto& counter = row.achievement_value;
+      if (row.achievement_show_lv.size() != row.achievement_needs.size())
+        faults.add("db_achieve", i, counter, "has not one title for each stage");
+      for (const auto& title : row.achievement_show_lv) {
+        const auto [owner, added] = owners.emplace(title, counter);
+        if (!added)
+          faults.add("db_achieve", i, counter, "repeats the title " + title + " of " + owner->second);
+      }
+    }
+    const auto& hall = Save::db_halls;
+    for (const auto& [captions, windows] :
+         {std::pair{&hall.otainlist_btn, &hall.otainpanel}, std::pair{&hall.maplist_btn, &hall.mappanel},
+          std::pair{&hall.herolist_btn, &hall.heropanel}})
+      for (size_t i = 0; i < std::min(captions->size(), windows->size()); ++i) {
+        const auto* help = ArrayHelper::FindBy(Save::db_dec, &yunxu::db_dec::panel_index, (*windows)[i]);
+        if (help && help->title != (*captions)[i])
+          faults.add("db_hall", 0, (*captions)[i], "opens the window that its help calls " + help->title);
+      }
+  }
+
   void check_breadth() {
     const auto& maps = Save::db_maps;
     ASSERT_FALSE(maps.empty());
@@ -749,6 +775,12 @@ TEST_F(Content, TheGuideCanBePlayedThrough) {
   EXPECT_EQ(faults.count(), 0u) << faults.text();
 }
 
+TEST_F(Content, EveryAchievementStageAndFeatureHasANameOfItsOwn) {
+  ASSERT_TRUE(load_content());
+  check_titles();
+  EXPECT_EQ(faults.count(), 0u) << faults.text();
+}
+
 TEST_F(Content, TheWorldHasWhatThePanelsShow) {
   ASSERT_TRUE(load_content());
   check_breadth();
@@ -764,7 +796,9 @@ TEST_F(Content, NamesTheTableAndRowOfEachFault) {
     UPDATE db_basetask SET TaskDesc = '击杀无名' WHERE taskid = 1006;
     UPDATE db_lv SET hero_lv_exp = '0 10 20';
     INSERT INTO db_store (StoreType, ItemName, ItemPrice, unit) VALUES (1, '下品经验丹', 1, '无人之币');
-    UPDATE db_artifact SET Artifact_effect = '999 1 1' WHERE Artifact_name = '轩辕剑';)");
+    UPDATE db_artifact SET Artifact_effect = '999 1 1' WHERE Artifact_name = '轩辕剑';
+    UPDATE db_achieve SET achieve_show_lv = '斩百妖' WHERE achieve_value = '在线时间';
+    UPDATE db_hall SET otainlist = REPLACE(otainlist, '命运殿堂', '命运殿');)");
   ASSERT_TRUE(load_content());
   check_names();
   check_drops();
@@ -773,6 +807,7 @@ TEST_F(Content, NamesTheTableAndRowOfEachFault) {
   check_equipment_levels();
   check_sprites();
   check_guide();
+  check_titles();
   for (const char* fault :
        {"db_map, row 1 (青石村外): lists an unknown monster 无名怪",
         "db_map, row 2 (落霞坡): takes an unknown ticket 失传的门票",
@@ -784,7 +819,10 @@ TEST_F(Content, NamesTheTableAndRowOfEachFault) {
         "db_stditems, row 2 (凡铁法衣): synthesis costs 4500 灵气, more than a new small world holds",
         "(1006 击杀无名): names no monster to kill", "db_lv, row 1 (hero_lv_exp): ends at level 2",
         "(下品经验丹): is paid in an unknown 无人之币",
-        "(轩辕剑): gives the bonus code 999 that nothing reads"})
+        "(轩辕剑): gives the bonus code 999 that nothing reads",
+        "db_achieve, row 2 (在线时间): has not one title for each stage",
+        "db_achieve, row 3 (击杀怪物): repeats the title 斩百妖 of 在线时间",
+        "db_hall, row 1 (命运殿): opens the window that its help calls 命运殿堂"})
     EXPECT_THAT(faults.text(), testing::HasSubstr(fault));
 }
 

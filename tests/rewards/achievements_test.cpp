@@ -44,15 +44,15 @@ TEST_F(Achievements, GroupsOpenOneAtATimeWithTheirRowsRefreshed) {
   open();
   EXPECT_EQ(text(book), "成长成就\n特殊成就");
   tap(growth);
-  EXPECT_EQ(row(level), "初窥门径 (1/10)") << "the book counts the hero's level";
-  EXPECT_EQ(row(online), "初窥门径 (0/60)");
-  EXPECT_THAT(text(book), StartsWith("成长成就\n初窥门径 (1/10)\n初窥门径 (0/60)"));
+  EXPECT_EQ(row(level), "修为十级 (1/10)") << "the book counts the hero's level";
+  EXPECT_EQ(row(online), "闭关初试 (0/60)");
+  EXPECT_THAT(text(book), StartsWith("成长成就\n修为十级 (1/10)\n闭关初试 (0/60)"));
   // Tapping the open group closes it; opening it again shows what has been counted since.
   tap(growth);
   EXPECT_EQ(text(book), "成长成就\n特殊成就");
   count(Achieve_collect::在线时间, 25);
   tap(growth);
-  EXPECT_EQ(row(online), "初窥门径 (25/60)");
+  EXPECT_EQ(row(online), "闭关初试 (25/60)");
   // The other group closes the first.
   tap(special);
   EXPECT_FALSE(sees(fmt::format("{}/#{}", book, online)));
@@ -62,7 +62,7 @@ TEST_F(Achievements, GroupsOpenOneAtATimeWithTheirRowsRefreshed) {
   SumSave::crt_hero.hero_Lv = 12;
   send("open panel_achievement");
   tap(growth);
-  EXPECT_EQ(row(level), "初窥门径 (12/10)");
+  EXPECT_EQ(row(level), "修为十级 (12/10)");
 }
 
 TEST_F(Achievements, AStageIsClaimedOnceFromItsThresholdAndTheCardListsWhatItGave) {
@@ -80,7 +80,7 @@ TEST_F(Achievements, AStageIsClaimedOnceFromItsThresholdAndTheCardListsWhatItGav
   EXPECT_THAT(paid.toasts, ElementsAre("领取 命运金币X1 成功"));
   EXPECT_EQ(SumSave::crt_bag_resources.count("命运金币"), coins + 1);
   EXPECT_FALSE(sees(card)) << "the card closes after a claim";
-  EXPECT_EQ(row(online), "登堂入室 (60/600)");
+  EXPECT_EQ(row(online), "闭关渐久 (60/600)");
   EXPECT_THAT(claim(online).toasts, ElementsAre("未达到领取条件"));
   EXPECT_EQ(SumSave::crt_bag_resources.count("命运金币"), coins + 1);
   send("tap panel_achievement/show_offect/btn_list/close_card");
@@ -103,8 +103,8 @@ TEST_F(Achievements, AStageIsClaimedOnceFromItsThresholdAndTheCardListsWhatItGav
   EXPECT_EQ(stage(Achieve_collect::击杀怪物), 1);
   open();
   tap(growth);
-  EXPECT_EQ(row(online), "登堂入室 (60/600)");
-  EXPECT_EQ(row(kills), "登堂入室 (100/1000)");
+  EXPECT_EQ(row(online), "闭关渐久 (60/600)");
+  EXPECT_EQ(row(kills), "斩千妖 (100/1000)");
 }
 
 TEST_F(Achievements, AfterTheLastStageTheRowSaysMaxAndNothingMoreIsPaid) {

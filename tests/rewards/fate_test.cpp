@@ -186,7 +186,7 @@ TEST_F(ShippedFate, EveryPrizeOfAnIssueHasACellInKindOrder) {
   send("open panel_fatePalace");
   const Node cells = Node::named("panel_fatePalace").find("fale_items/Viewport/Content");
   ASSERT_EQ(cells.child_count(), count_of(SumSave::db_fate_list.front().fate_value_list));
-  EXPECT_THAT(text(prizes), HasSubstr("100万\n0/10"));
+  EXPECT_THAT(text(prizes), HasSubstr("1000000\n0/10")) << "a quantity is the number itself";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ import Yunxu.Platform
 // and the button that makes or breaks it down.
 Panel {
     objectName: "Chemical_furnace"
-    title: "炼炉"
+    title: "造化炉"
     Node.components: "Chemical_furnace"
 
     Item {

@@ -3,7 +3,7 @@ import Yunxu
 
 // The glory hall: the player's glory points and level over a table of the glory levels, one column each.
 Panel {
-    title: "荣耀殿"
+    title: "荣耀殿堂"
     Node.components: "panel_vip"
 
     Card {

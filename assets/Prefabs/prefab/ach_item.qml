@@ -10,5 +10,14 @@ Tappable {
 
     Card { anchors.fill: parent }
     Picture { x: 18; anchors.verticalCenter: parent.verticalCenter; width: 48; height: 48; source: "ui/star" }
-    Label { objectName: "info"; anchors { fill: parent; leftMargin: 84; rightMargin: 20 } elide: Text.ElideRight }
+    // A long progress, such as that of the pearls, keeps to one line in a smaller size; only what is longer
+    // still wraps.
+    Label {
+        id: info
+        objectName: "info"
+        anchors { fill: parent; leftMargin: 84; rightMargin: 20 }
+        size: Math.max(Theme.small, Math.min(Theme.body, Math.floor(Theme.body * width / Math.max(1, line.advanceWidth))))
+        elide: Text.ElideRight
+    }
+    TextMetrics { id: line; font.family: Theme.font; font.pixelSize: Theme.body; text: info.text }
 }

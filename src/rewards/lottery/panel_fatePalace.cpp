@@ -9,6 +9,8 @@
 #include "rewards/lottery/fate_draws.h"
 #include "rules/rules/prefabs.h"
 
+#include <string>
+
 namespace yunxu {
 
 YUNXU_COMPONENT(panel_fatePalace);
@@ -123,7 +125,7 @@ void fate_item::on_attach() {
 void fate_item::Init(const db_fate_vo::Prize& prize, int num) {
   item_image.set_sprite(UI_Manager::GetEquipSprite(prize.name));
   node().set("caption", prize.name);
-  quantity.set_text(FormatNumberToChineseUnit(prize.quantity));
+  quantity.set_text(std::to_string(prize.quantity));
   number.set_text(fmt::format("{}/{}", num, prize.stock));
 }
 
