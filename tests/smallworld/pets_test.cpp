@@ -111,6 +111,7 @@ TEST_F(Pets, RefusesAHatchWhileAnotherHatchesWithoutAnEggOrAtTheLimitAndNeverPay
   open_view("灵宠");
   tab(1);
   EXPECT_THAT(toasts("press 孵化"), ElementsAre("该宠物蛋无法孵化"));
+  EXPECT_EQ(text("hatching_progress/Pet_info/base_info"), "该宠物蛋无法孵化");
   EXPECT_EQ(held(egg), 1);
   tap_cell(1);
   EXPECT_THAT(toasts("press 孵化"), ElementsAre("宠物玄龟 孵化开始"));

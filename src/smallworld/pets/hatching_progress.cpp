@@ -238,16 +238,24 @@ void hatching_progress::Select_Egg(const std::string& egg, int count) {
     hatching_Slider.set_active(false);
     Show_Btn(false, 0);
   }
+  if (!pattern) say_instead_of_rows("kind/宠物蛋", "该宠物蛋无法孵化");
   Obtain_Pet(pattern);
 }
 
 void hatching_progress::show_nothing() {
-  const bool pets = index == pets_tab;
-  info_list_.set("emptyIcon", std::string(pets ? "kind/宠物技能" : "kind/宠物蛋"));
-  info_list_.set("emptyText", std::string(pets ? "还没有灵宠，到【宠物蛋】里孵化一只" : "背包里没有宠物蛋"));
+  if (index == pets_tab) {
+    say_instead_of_rows("kind/宠物技能", "还没有灵宠，到【宠物蛋】里孵化一只");
+  } else {
+    say_instead_of_rows("kind/宠物蛋", "背包里没有宠物蛋");
+  }
   pet_state_text_.set_text("");
   Obtain_Pet(nullptr);
   Show_Btn(false, 0);
+}
+
+void hatching_progress::say_instead_of_rows(const std::string& picture, const std::string& line) {
+  info_list_.set("emptyIcon", picture);
+  info_list_.set("emptyText", line);
 }
 
 void hatching_progress::Obtain_Pet(const db_pet_vo* pet) {

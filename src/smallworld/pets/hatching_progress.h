@@ -62,6 +62,8 @@ class hatching_progress : public Base_Mono {
   /// The tab has nothing to choose: the attribute list shows a picture and a line of the tab's in place of
   /// its rows, and only 孵化 is offered.
   void show_nothing();
+  /// The picture and the line that the attribute list shows while its rows are hidden.
+  void say_instead_of_rows(const std::string& picture, const std::string& line);
   void start_countdown(const std::string& pet_name);
   Routine ShowPlant(std::string pet_name);
 
