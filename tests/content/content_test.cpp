@@ -541,6 +541,35 @@ class Content : public DataTest {
     }
   }
 
+  /// The small world can climb every level on its own 灵气: a world without glory holds what its next level
+  /// costs, and each level asks from about an hour to a day of the level's pay, and no less than the one
+  /// below.
+  void check_world_climb() {
+    const auto& levels = Save::db_lvs;
+    const auto at = [](const std::vector<int>& list, int level) {
+      return level < count_of(list) ? int64_t(list[size_t(level)]) : int64_t(0);
+    };
+    int64_t below = 0;
+    for (const auto& [level, costs] : levels.world_lv_list_dic) {
+      // Level 0's piece names the 魔种 dungeon's reward: no world is raised from it.
+      if (level < 1) continue;
+      int64_t energy = 0;
+      for (const auto& [name, count] : costs)
+        if (name == enum_name(currency_unit::灵气)) energy += count;
+      const int64_t ceiling = at(levels.word_lv_max_value, level);
+      const int64_t per_minute = at(levels.world_offect_list, level);
+      const auto fault = [&](const std::string& problem) {
+        faults.add("db_lv", 0, "word_lv_exp",
+                   fmt::format("small-world level {} costs {} 灵气, {}", level, energy, problem));
+      };
+      if (energy > ceiling) fault(fmt::format("more than the {} that it holds", ceiling));
+      if (energy < per_minute * 60) fault(fmt::format("less than an hour of its {} a minute", per_minute));
+      if (energy > per_minute * 60 * 24) fault(fmt::format("more than a day of its {} a minute", per_minute));
+      if (energy < below) fault(fmt::format("less than the {} of the level below", below));
+      below = energy;
+    }
+  }
+
   void check_sprites() {
     auto need = [&](std::string_view table, size_t i, const std::string& path) {
       if (!Resources::sprite(path)) faults.add(table, i, path, "has no sprite");
@@ -763,6 +792,12 @@ TEST_F(Content, EquipmentIsOfTheLevelItIsMadeFor) {
   EXPECT_EQ(faults.count(), 0u) << faults.text();
 }
 
+TEST_F(Content, TheSmallWorldClimbsEveryLevelOnTheSpiritEnergyItHolds) {
+  ASSERT_TRUE(load_content());
+  check_world_climb();
+  EXPECT_EQ(faults.count(), 0u) << faults.text();
+}
+
 TEST_F(Content, EverySpriteExists) {
   ASSERT_TRUE(load_content());
   check_sprites();
@@ -794,7 +829,8 @@ TEST_F(Content, NamesTheTableAndRowOfEachFault) {
     UPDATE db_stditems SET Name = '失传的剑' WHERE id = 1;
     UPDATE db_stditems SET equip_lv = 200 WHERE id = 2;
     UPDATE db_basetask SET TaskDesc = '击杀无名' WHERE taskid = 1006;
-    UPDATE db_lv SET hero_lv_exp = '0 10 20';
+    UPDATE db_lv SET hero_lv_exp = '0 10 20',
+      word_lv_exp = '下品噬心魔种 10&灵珠 100,灵气 3100&灵气 600&灵珠 100&灵气 300000', word_lv_max_value = '0 3050 9000 9000 9000';
     INSERT INTO db_store (StoreType, ItemName, ItemPrice, unit) VALUES (1, '下品经验丹', 1, '无人之币');
     UPDATE db_artifact SET Artifact_effect = '999 1 1' WHERE Artifact_name = '轩辕剑';
     UPDATE db_achieve SET achieve_show_lv = '斩百妖' WHERE achieve_value = '在线时间';
@@ -805,6 +841,7 @@ TEST_F(Content, NamesTheTableAndRowOfEachFault) {
   check_yields();
   check_level_lists();
   check_equipment_levels();
+  check_world_climb();
   check_sprites();
   check_guide();
   check_titles();
@@ -817,12 +854,19 @@ TEST_F(Content, NamesTheTableAndRowOfEachFault) {
         "db_stditems, row 1 (icon/失传的剑): has no sprite",
         "db_stditems, row 2 (凡铁法衣): equip_lv 200 differs from need_lv 1",
         "db_stditems, row 2 (凡铁法衣): synthesis costs 4500 灵气, more than a new small world holds",
-        "(1006 击杀无名): names no monster to kill", "db_lv, row 1 (hero_lv_exp): ends at level 2",
+        "(1006 击杀无名): names no monster to kill",
+        "db_lv, row 1 (hero_lv_exp): ends at level 2",
         "(下品经验丹): is paid in an unknown 无人之币",
         "(轩辕剑): gives the bonus code 999 that nothing reads",
         "db_achieve, row 2 (在线时间): has not one title for each stage",
         "db_achieve, row 3 (击杀怪物): repeats the title 斩百妖 of 在线时间",
-        "db_hall, row 1 (命运殿): opens the window that its help calls 命运殿堂"})
+        "db_hall, row 1 (命运殿): opens the window that its help calls 命运殿堂",
+        "(word_lv_exp): small-world level 1 costs 3100 灵气, more than the 3050 that it holds",
+        "(word_lv_exp): small-world level 2 costs 600 灵气, less than an hour of its 11 a minute",
+        "(word_lv_exp): small-world level 2 costs 600 灵气, less than the 3100 of the level below",
+        "(word_lv_exp): small-world level 3 costs 0 灵气, less than an hour of its 14 a minute",
+        "(word_lv_exp): small-world level 4 costs 300000 灵气, more than the 9000 that it holds",
+        "(word_lv_exp): small-world level 4 costs 300000 灵气, more than a day of its 17 a minute"})
     EXPECT_THAT(faults.text(), testing::HasSubstr(fault));
 }
 

@@ -1,5 +1,9 @@
+#include <deque>
+
+#include "platform/core/random.h"
 #include "smallworld/crafting/alchemy.h"
 #include "smallworld/crafting/effect_gather.h"
+#include "smallworld/crafting/gather_rules.h"
 #include "smallworld/crafting_window.h"
 
 namespace yunxu {
@@ -121,6 +125,77 @@ TEST_F(AlchemyWindow, AGoodGameMakesAStrongPillAndTeachesItsFormulaWhichFillsThe
   EXPECT_EQ(send("texts Alchemy/list").texts.at(0), "请选择配方");
   EXPECT_THAT(send("tap " + herb(0)).toasts, IsEmpty());
   EXPECT_EQ(saved("SELECT formula_value FROM mo_user_seed"), "天麻丸丹方,10,牡丹皮 牡丹皮 牡丹皮 牡丹皮");
+}
+
+/// Lays out the rows of the timing game: the draws from the grade pool take the cells of the next row, in
+/// order, and every other draw (the marker's speed, the ember's, the main screen's news) its lowest value.
+class RowsDrawn {
+ public:
+  RowsDrawn() {
+    Random::replace([this](int64_t low, int64_t high) {
+      if (low != 0 || high != count_of(pool_) || wanted_.empty()) return low;
+      const auto at = std::ranges::find(pool_, wanted_.front());
+      EXPECT_NE(at, pool_.end()) << "the pool has no more of grade " << wanted_.front();
+      wanted_.pop_front();
+      const int64_t drawn = at == pool_.end() ? 0 : at - pool_.begin();
+      pool_.erase(pool_.begin() + drawn);
+      return drawn;
+    });
+  }
+  ~RowsDrawn() { Random::replace({}); }
+  /// The next row drawn will be this one.
+  void next(const std::vector<int>& row) {
+    pool_ = gather_rules::grade_pool();
+    wanted_.assign(row.begin(), row.end());
+  }
+
+ private:
+  std::vector<int> pool_;
+  std::deque<int> wanted_;
+};
+
+std::vector<int> row_of(std::initializer_list<int> first, int green_after) {
+  std::vector<int> row(first);
+  row.insert(row.end(), size_t(green_after), 1);
+  return row;
+}
+
+TEST_F(AlchemyWindow, TheLegendNamesTheColoursThatTheRowHasAndTheTimeStaysInTheGamesBox) {
+  give({{"苦参", 4}, {"天麻", 20}});
+  open();
+  fill_with(0);
+  send("set Alchemy/Slider 20");
+  const struct {
+    std::vector<int> row;
+    const char* legend;
+  } rows[] = {
+      {row_of({3, 2, 2, 2, 2}, 15), "游标停在黄格得1点，红格得2点，最多10点"},
+      {row_of({2, 2}, 18), "游标停在黄格得1点，最多10点"},
+      {row_of({0, 3}, 18), "游标停在红格得2点，最多10点"},
+      {row_of({0, 0, 0}, 17), "这一排没有黄格和红格，停在哪里都不得分"},
+  };
+  RowsDrawn drawn;
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].legend);
+    drawn.next(rows[i].row);
+    // The start lays out the first row, and each tap the next.
+    send(i == 0 ? "tap Alchemy/confirm" : "tap effect_gather/effect/gather");
+    EXPECT_EQ(game()->receive_list, rows[i].row);
+    EXPECT_EQ(text("effect_gather/effect/legend"), rows[i].legend);
+  }
+  // The countdown reads inside the game's box.
+  Json::Array box, time;
+  for (const Json& node : send("tree effect_gather").nodes) {
+    if (node["path"].text().ends_with("effect_gather/effect")) box = node["rect"].array();
+    if (node["path"].text().ends_with("effect_gather/info_time")) time = node["rect"].array();
+  }
+  ASSERT_EQ(box.size(), 4u);
+  ASSERT_EQ(time.size(), 4u);
+  EXPECT_THAT(text("effect_gather/info_time"), testing::StartsWith("炼丹剩余时间"));
+  for (int edge : {0, 1}) {
+    EXPECT_GE(time[edge].number(), box[edge].number());
+    EXPECT_LE(time[edge].number() + time[edge + 2].number(), box[edge].number() + box[edge + 2].number());
+  }
 }
 
 TEST_F(AlchemyWindow, AGameCutShortStillMakesThePillWithThePointsWonSoFar) {

@@ -57,10 +57,11 @@ TEST_F(Farm, SowsAChosenSeedOnAnEmptyPlotAndHarvestsItOnceRipe) {
   EXPECT_THAT(tap_plot(0), ElementsAre("播种成功"));
   EXPECT_EQ(held(seed), 1);
   EXPECT_EQ(SumSave::crt_pass.data_day_state.at(PassTask::crops_sown), 1);
-  EXPECT_EQ(plot_text(0), "00:30:00");
+  // The countdown runs a second ahead of the clock.
+  EXPECT_EQ(plot_text(0), "00:29:59");
   EXPECT_THAT(tap_plot(0), ElementsAre("当前土地种植天麻种子"));
   send("wait 2");
-  EXPECT_EQ(plot_text(0), "00:29:58");
+  EXPECT_EQ(plot_text(0), "00:29:57");
   EXPECT_THAT(toasts("press 收获"), IsEmpty());
 
   // It ripens while the game is away, and keeps its time across a restart.
@@ -75,6 +76,37 @@ TEST_F(Farm, SowsAChosenSeedOnAnEmptyPlotAndHarvestsItOnceRipe) {
   EXPECT_EQ(held("天麻"), 15);
   EXPECT_EQ(plot_text(0), "可播种");
   EXPECT_EQ(saved("SELECT user_value FROM mo_user_plant"), "0|" + SumSave::latest_time().text());
+}
+
+TEST_F(Farm, APlotIsRipeTheSecondItsTimeHasPassedInItsCellAndToTheHarvestAlike) {
+  // Plots sown this many seconds ago, what their cells read, and whether 收获 takes them.
+  const struct {
+    int64_t age;
+    const char* shown;
+    bool taken;
+  } plots_sown[] = {
+      {growing_seconds - 2, "00:00:01", false},
+      {growing_seconds - 1, "00:00:00", false},
+      {growing_seconds, "已成熟", true},
+      {growing_seconds + 1, "已成熟", true},
+  };
+  std::vector<Plot> sown;
+  for (const auto& plot : plots_sown) sown.push_back({seed, SumSave::latest_time() - plot.age});
+  SumSave::crt_plant.Set_data(std::move(sown));
+  send("wait 0.1");
+  Texts left, harvested;
+  for (size_t i = 0; i < std::size(plots_sown); ++i) {
+    EXPECT_EQ(plot_text(int(i)), plots_sown[i].shown) << plots_sown[i].age;
+    left.push_back(plots_sown[i].taken ? "0" : seed);
+    if (plots_sown[i].taken) harvested.push_back("已收获");
+  }
+  EXPECT_EQ(toasts("press 收获"), harvested);
+  EXPECT_EQ(plots(), join(left, " "));
+  // A second on, the next plot is ripe in its cell and to the harvest in the same second.
+  send("wait 1");
+  EXPECT_EQ(plot_text(1), "已成熟");
+  EXPECT_THAT(toasts("press 收获"), ElementsAre("已收获"));
+  EXPECT_EQ(plot_text(0), "00:00:00");
 }
 
 TEST_F(Farm, HarvestAndSowingActOnTheFarmAsItIsNotOnWhatTheViewLastShowed) {

@@ -6,7 +6,9 @@ namespace yunxu {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* egg = "灵狐蛋";
 constexpr int hatching_seconds = 600;
@@ -44,6 +46,29 @@ class Pets : public SmallWorldTest {
     return join(SumSave::crt_pet.pet_list, " ", [](const PetPtr& pet) { return pet->pet_state; });
   }
 };
+
+TEST_F(Pets, ATabWithNothingToChooseShowsItsLineInPlaceOfTheAttributesUntilThereIsSomething) {
+  const struct {
+    int tab;
+    const char* nothing;
+    std::function<void()> something;
+  } tabs[] = {
+      {0, "还没有灵宠，到【宠物蛋】里孵化一只", [] { Battle_Tool::Obtain_Pet("灵狐", 1); }},
+      {1, "背包里没有宠物蛋",
+       [] {
+         give({{egg, 1}});
+       }},
+  };
+  for (const auto& shown : tabs) {
+    SCOPED_TRACE(shown.nothing);
+    tab(shown.tab);
+    EXPECT_EQ(text("hatching_progress/Pet_info/base_info"), shown.nothing);
+    shown.something();
+    tab(shown.tab);
+    EXPECT_THAT(row(0), testing::MatchesRegex("生命值\n[0-9]+"));
+    EXPECT_THAT(text("hatching_progress/Pet_info/base_info"), Not(HasSubstr(shown.nothing)));
+  }
+}
 
 TEST_F(Pets, HatchesAnEggOnItsTimeAcrossARestartAndGivesOnePet) {
   give({{egg, 1}});
@@ -86,6 +111,7 @@ TEST_F(Pets, RefusesAHatchWhileAnotherHatchesWithoutAnEggOrAtTheLimitAndNeverPay
   open_view("灵宠");
   tab(1);
   EXPECT_THAT(toasts("press 孵化"), ElementsAre("该宠物蛋无法孵化"));
+  EXPECT_EQ(text("hatching_progress/Pet_info/base_info"), "该宠物蛋无法孵化");
   EXPECT_EQ(held(egg), 1);
   tap_cell(1);
   EXPECT_THAT(toasts("press 孵化"), ElementsAre("宠物玄龟 孵化开始"));
@@ -119,7 +145,9 @@ TEST_F(Pets, FeedsGuardsSendsOutAndReleasesPetsAndAnAwayPetLeavesItsExpeditionWh
   tab(0);
   EXPECT_EQ(text("hatching_progress/Pet_list"), "灵狐lv:1\n玄龟lv:1\n数量：2/6");
   EXPECT_THAT(toasts("press 喂养"), ElementsAre("喂养成功,宠物 灵狐等级lv：2经验：0/20"));
-  EXPECT_THAT(toasts("press 喂养"), ElementsAre("宠物口粮不足"));
+  // Without food nothing is fed and nothing is said.
+  EXPECT_THAT(toasts("press 喂养"), IsEmpty());
+  EXPECT_EQ(std::pair(owned[0]->level, owned[0]->exp), std::pair(2, 0));
   EXPECT_EQ(text("hatching_progress/Pet_list/Viewport/items/#0"), "灵狐lv:2");
 
   EXPECT_THAT(toasts("press 守护"), ElementsAre("当前宠物已开始守护"));

@@ -95,7 +95,7 @@ TEST_F(SmallWorldPlay, TheFanOpensTheWorldWhichRisesAndFarmsAcrossRestarts) {
   EXPECT_THAT(game.send("tap show_plant/Scroll View/Viewport/Content/#0").toasts, ElementsAre("播种成功"));
   EXPECT_THAT(game.send("press 扩容").toasts, testing::IsEmpty());
   EXPECT_THAT(game.send("confirm").boxes, ElementsAre(Field(&Answer::Box::text, "扩容需要灵气500")));
-  EXPECT_EQ(game.text("show_plant/Scroll View"), "00:20:00\n可播种");
+  EXPECT_EQ(game.text("show_plant/Scroll View"), "00:19:59\n可播种");
   EXPECT_THAT(game.send("tap show_plant/Scroll View/Viewport/Content/#0").toasts,
               ElementsAre("当前土地种植灵谷种子"));
   EXPECT_THAT(game.send("tap show_plant/Scroll View/Viewport/Content/#1").toasts, ElementsAre("播种成功"));

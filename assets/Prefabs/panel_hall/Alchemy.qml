@@ -114,6 +114,7 @@ Panel {
 
         Blocker {}
         Card {
+            id: board
             objectName: "effect"
             anchors.centerIn: parent
             width: 688
@@ -133,13 +134,14 @@ Panel {
                 color: Theme.amber
                 Node.components: "RigidBody buoy_move"
             }
+            // What the cells of the row score; the game names only the colours that the row has.
             Label {
+                objectName: "legend"
                 anchors { left: parent.left; right: parent.right; margins: 24 }
                 y: 250
                 size: Theme.small
                 color: Theme.muted
                 centered: true
-                text: "游标停在黄格得1点，红格得2点，最多10点"
             }
             Item {
                 objectName: "show_interval"
@@ -178,10 +180,10 @@ Panel {
                 size: Theme.large
             }
         }
+        // The time left, at the foot of the game's box.
         Label {
             objectName: "info_time"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 1280 / 2 + 620 / 2 + 20
+            anchors { horizontalCenter: board.horizontalCenter; bottom: board.bottom; bottomMargin: 24 }
             size: Theme.large
             color: Theme.goldBright
         }

@@ -58,7 +58,8 @@ Item {
             objectName: "base_info"
             anchors { fill: parent; margins: 12; bottomMargin: 190 }
 
-            ScrollList { anchors.fill: parent; columns: 2; spacing: 8 }
+            // With no pet or egg to show, the code hides the rows and names the picture and line of the tab.
+            ScrollList { anchors.fill: parent; columns: 2; spacing: 8; empty: contentHeight === 0 }
         }
         Item {
             objectName: "hatching_Slider"

@@ -1,4 +1,5 @@
-// What grows on the farm's plots, and when it is ripe: the same for the player's hand and the automatic farm.
+// What grows on the farm's plots, and when the automatic farm finds it ripe (the player's hand finds it so a
+// second sooner).
 #pragma once
 
 #include "data/records/farm.h"

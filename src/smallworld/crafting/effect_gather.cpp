@@ -30,6 +30,7 @@ void effect_gather::on_attach() {
   info_number = Find<Text>("effect/gather/text");
   slider = Find<Slider>("effect/show_interval/Slider");
   crt_interval = Find("effect/show_interval/crt_interval");
+  legend = Find<Text>("effect/legend");
   if (const Node spark = node().find("effect/ember")) ember = spark.component<buoy_move>();
 }
 
@@ -61,6 +62,7 @@ void effect_gather::getlist() {
     receive_list.push_back(grade);
     interval_list.erase(interval_list.begin() + drawn);
   }
+  legend.set_text(gather_rules::legend(receive_list));
   slider.set_maximum(gather_rules::marker_range);
   slider.set_value(0);
   slider_speed = row_speed;

@@ -46,6 +46,8 @@ class effect_gather : public Base_Mono {
   Button gather;
   Text info_time;
   Text info_number;
+  /// What the cells of the row score.
+  Text legend;
   Node crt_interval;
   Ref<buoy_move> ember;
   TaskId countdown_task = 0;

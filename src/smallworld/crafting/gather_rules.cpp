@@ -31,4 +31,14 @@ int points_for(int grade) {
   }
 }
 
+std::string legend(const std::vector<int>& row) {
+  const bool yellow = std::ranges::find(row, 2) != row.end();
+  const bool red = std::ranges::find(row, 3) != row.end();
+  if (!yellow && !red) return "这一排没有黄格和红格，停在哪里都不得分";
+  std::string text = "游标停在";
+  if (yellow) text += "黄格得1点，";
+  if (red) text += "红格得2点，";
+  return text + "最多" + std::to_string(most_points) + "点";
+}
+
 }  // namespace yunxu::gather_rules

@@ -1,6 +1,7 @@
 // The rules of the timing game: the row of cells, which cell the marker is over, and what it scores.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace yunxu::gather_rules {
@@ -18,5 +19,7 @@ std::vector<int> grade_pool();
 int cell_under(float marker);
 /// Points for a tap on a cell of that grade: 1 for yellow, 2 for red.
 int points_for(int grade);
+/// The line over a row that says what its cells score, naming only the colours that the row has.
+std::string legend(const std::vector<int>& row);
 
 }  // namespace yunxu::gather_rules

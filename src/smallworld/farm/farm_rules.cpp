@@ -29,11 +29,16 @@ int64_t plot_price(int plots) {
   return plot_prices[static_cast<std::size_t>(std::clamp(plots - 1, 0, count_of(plot_prices) - 1))];
 }
 
+bool ripe_to_hand(const Plot& plot) {
+  const user_plant_vo* plant = plant_on(plot);
+  return plant && seconds_left(plot, *plant) <= 0;
+}
+
 std::vector<Harvest> harvest_ripe() {
   std::vector<Harvest> harvests;
   std::vector<Plot> plots = SumSave::crt_plant.user_plants;
   for (Plot& plot : plots) {
-    if (!ripe(plot)) continue;
+    if (!ripe_to_hand(plot)) continue;
     const user_plant_vo& plant = *plant_on(plot);
     plot = {Plot::nothing, SumSave::latest_time()};
     harvests.push_back({plant.HarvestMaterials, plant.DoubleTheAcquisition()});

@@ -13,14 +13,18 @@ int plot_limit(int world_level);
 /// price.
 int64_t plot_price(int plots);
 
+/// Ripe to the player's hand, in the farm's cells and its harvest: from the second in which the plant's
+/// growing time has passed, one second before the automatic farm takes it in.
+bool ripe_to_hand(const Plot& plot);
+
 /// A crop taken in: what it gave, and how much.
 struct Harvest {
   std::string material;
   int amount = 0;
 };
 
-/// Takes in every ripe plot, in plot order: each is emptied, its yield drawn anew and put into the material
-/// bag. The farm row is queued once when anything was taken.
+/// Takes in every plot ripe to the hand, in plot order: each is emptied, its yield drawn anew and put into
+/// the material bag. The farm row is queued once when anything was taken.
 std::vector<Harvest> harvest_ripe();
 
 enum class Sowing { sown, occupied, no_seed_chosen, no_seed, no_plot };

@@ -28,9 +28,11 @@ void seed_item::Init(const Plot& plot) {
   }
   const int64_t left = farm::seconds_left(plot, *plant);
   icon.set_active(true);
-  if (left > 0) {
+  if (!farm::ripe_to_hand(plot)) {
     icon.set_sprite(UI_Manager::GetEquipSprite(plant->plantName));
-    info.set_text(ConvertSecondsToHHMMSS(saturate<int>(left)));
+    // The countdown runs one second ahead of the clock, so that it reads 00:00:00 in the last second before
+    // the plant is ripe.
+    info.set_text(ConvertSecondsToHHMMSS(saturate<int>(left - 1)));
     node().set("state", std::string("growing"));
   } else {
     icon.set_sprite(UI_Manager::GetEquipSprite(plant->HarvestMaterials));
@@ -67,10 +69,14 @@ void show_Plant::Show() {
 
 void show_Plant::Base_Show() {
   pet_Init();
-  stop(tick_);
   ClearObject(pos_panlt);
   panltList.clear();
-  tick_ = repeat(0, 1, [this] { tick(); });
+  tick();
+}
+
+void show_Plant::on_frame() {
+  // Drawn every frame, so that a cell turns ripe in the very frame in which 收获 would take it; a text that
+  // stays the same costs nothing.
   tick();
 }
 

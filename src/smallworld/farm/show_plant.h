@@ -25,12 +25,13 @@ class seed_item : public Base_Mono {
 class show_Plant : public Base_Mono {
  public:
   void Show() override;
-  /// Draws the plots and the guard, and starts the second's tick.
+  /// Draws the plots and the guard.
   void Base_Show();
   void pet_Init();
 
  protected:
   void on_create() override;
+  void on_frame() override;
 
  private:
   void OnSelect(int option);
@@ -50,7 +51,6 @@ class show_Plant : public Base_Mono {
   Image pet_guardImage;
   Text pet_guardtext;
   Sprite transparent;
-  TaskId tick_ = 0;
 };
 
 }  // namespace yunxu

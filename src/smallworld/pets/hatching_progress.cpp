@@ -76,6 +76,7 @@ void hatching_progress::on_create() {
   pet_receive.set_active(false);
   on_click(pet_receive, [this] { ReceivePet(); });
 
+  info_list_ = Find("Pet_info/base_info/Scroll View");
   const Node rows = Find("Pet_info/base_info/Scroll View/Viewport/Content");
   ClearObject(rows);
   for (const enum_attribute_list attribute : enum_values<enum_attribute_list>()) {
@@ -159,9 +160,7 @@ void hatching_progress::DisplayPetList() {
     Select_Pet(chosen);
   } else {
     selected_pet_.reset();
-    pet_state_text_.set_text("");
-    Obtain_Pet(nullptr);
-    Show_Btn(false, 0);
+    show_nothing();
   }
   petQuantityText.set_text(
       fmt::format("数量：{}/{}", count_of(SumSave::crt_pet.pet_list), pets::pet_limit(pets::world_level())));
@@ -203,9 +202,7 @@ void hatching_progress::DisplayPetEggs() {
     Select_Egg(hatching->petEggsName, -1);
   } else {
     crt_egg = {"", 0};
-    pet_state_text_.set_text("");
-    Obtain_Pet(nullptr);
-    Show_Btn(false, 0);
+    show_nothing();
   }
   petQuantityText.set_text(fmt::format("数量：{}", total));
 }
@@ -241,13 +238,32 @@ void hatching_progress::Select_Egg(const std::string& egg, int count) {
     hatching_Slider.set_active(false);
     Show_Btn(false, 0);
   }
+  if (!pattern) say_instead_of_rows("kind/宠物蛋", "该宠物蛋无法孵化");
   Obtain_Pet(pattern);
+}
+
+void hatching_progress::show_nothing() {
+  if (index == pets_tab) {
+    say_instead_of_rows("kind/宠物技能", "还没有灵宠，到【宠物蛋】里孵化一只");
+  } else {
+    say_instead_of_rows("kind/宠物蛋", "背包里没有宠物蛋");
+  }
+  pet_state_text_.set_text("");
+  Obtain_Pet(nullptr);
+  Show_Btn(false, 0);
+}
+
+void hatching_progress::say_instead_of_rows(const std::string& picture, const std::string& line) {
+  info_list_.set("emptyIcon", picture);
+  info_list_.set("emptyText", line);
 }
 
 void hatching_progress::Obtain_Pet(const db_pet_vo* pet) {
   for (int code = 0; code < count_of(info_rows_); ++code) {
     const auto& row = info_rows_[static_cast<std::size_t>(code)];
     const auto name = static_cast<enum_attribute_list>(code);
+    // With nothing to show, the rows give way to the list's picture and its line.
+    row->node().set_active(pet != nullptr);
     if (!pet) {
       row->Show(name, "");
       continue;
@@ -350,9 +366,8 @@ void hatching_progress::FeedPet() {
     pet_state_text_.set_text(
         fmt::format("状态：{}    经验：{}/{}", doing(pet), pet.exp, pets::exp_needed(pet)));
     tool_Categoryt::Base_Task(feed_guide_task);
-  } else {
-    Alert_Dec::Show(std::string(pet_food) + "不足");
   }
+  // Without food nothing is fed, and nothing is said: the button simply does nothing.
   SendNotification(NotiList::Refresh_Max_Hero_Attribute);
 }
 

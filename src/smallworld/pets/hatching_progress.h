@@ -57,8 +57,13 @@ class hatching_progress : public Base_Mono {
   void DisplayPetEggs();
   void Select_Pet(const Ref<pet_item>& cell);
   void Select_Egg(const std::string& egg, int count);
-  /// Shows what a pet or a template is worth at its level.
+  /// Shows what a pet or a template is worth at its level; with none, hides the rows.
   void Obtain_Pet(const db_pet_vo* pet);
+  /// The tab has nothing to choose: the attribute list shows a picture and a line of the tab's in place of
+  /// its rows, and only 孵化 is offered.
+  void show_nothing();
+  /// The picture and the line that the attribute list shows while its rows are hidden.
+  void say_instead_of_rows(const std::string& picture, const std::string& line);
   void start_countdown(const std::string& pet_name);
   Routine ShowPlant(std::string pet_name);
 
@@ -76,6 +81,7 @@ class hatching_progress : public Base_Mono {
   Node pos_list;
   Node pos_pet_btn;
   std::vector<Ref<btn_item>> tabs_;
+  Node info_list_;
   std::vector<Ref<info_item>> info_rows_;
   std::vector<Ref<pet_item>> pet_cells_;
   std::vector<Ref<egg_item>> egg_cells_;
