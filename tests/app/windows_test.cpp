@@ -21,13 +21,14 @@ constexpr const char* worn_kinds =
     "('武器','衣服','头盔','项链','护臂','戒指','手镯','扳指','腰带','靴子','护符','灵宝','勋章','饰品','"
     "玉佩','披风')";
 
-/// A character far along: every window opens for it, with lists full of what the content has. The items come
-/// from the content itself, so that a new item is shown too.
+/// A character far along: level 100, the best equipment of its level worn at quality 7 and +20, the wallet in
+/// the tens of millions, and the longest names of the content in its bag, its skills and its pet. Every window
+/// opens for it, with lists full of what the content has, and the widest texts that a player meets. The items
+/// come from the content itself, so that a new item is shown too.
 std::string rich_character() {
   return fmt::format(
-      "UPDATE mo_user_hero SET hero_lv = '60';"
-      "UPDATE mo_user SET value = "
-      "'100000000,100000000,100000000,100000000,100000000,100000000,0,0,0,0,0,0,0,0,0,0,0,0,';"
+      "UPDATE mo_user_hero SET hero_lv = '100';"
+      "UPDATE mo_user SET value = '98765432,99876543,9876543,9876543,9876543,9876543,0,0,0,0,0,0,0,0,0,0,0,0,';"
       "UPDATE mo_user_value SET "
       " material_value = (SELECT GROUP_CONCAT(CONCAT(Name, ' 99') ORDER BY id SEPARATOR ',') FROM db_stditems"
       "                   WHERE StdMode NOT IN {0}),"
@@ -35,16 +36,19 @@ std::string rich_character() {
       "              WHERE StdMode IN {0} AND id % 4 = 0),"
       " house_value = (SELECT GROUP_CONCAT(CONCAT(Name, ' 0 0 0') ORDER BY id SEPARATOR ';') FROM db_stditems"
       "                WHERE StdMode IN {0} AND id % 4 = 1),"
-      " equip_value = (SELECT GROUP_CONCAT(CONCAT(Name, ' 0 0 0') SEPARATOR ';') FROM db_stditems WHERE id IN"
-      "                (SELECT MIN(id) FROM db_stditems WHERE StdMode IN {0} GROUP BY StdMode)),"
+      " equip_value = (SELECT GROUP_CONCAT(CONCAT(Name, ' 20 7 0') SEPARATOR ';') FROM db_stditems WHERE id IN"
+      "                (SELECT MIN(id) FROM db_stditems AS s WHERE StdMode IN {0} AND need_lv ="
+      "                 (SELECT MAX(need_lv) FROM db_stditems AS t WHERE t.StdMode = s.StdMode AND need_lv <= 100)"
+      "                 GROUP BY StdMode)),"
       " skill_value = (SELECT GROUP_CONCAT(CONCAT(skill_name, ' ', skill_max_lv, ' 0 0') ORDER BY id"
       "                SEPARATOR ';') FROM db_magic);"
       "INSERT INTO mo_user_world (uid, World_Lv, user_value)"
-      " SELECT uid, 3, '2030-01-01 12:00:00&500' FROM mo_user_hero;"
-      "UPDATE mo_user_pet SET user_value = '灵狐,2030-01-01 12:00:00,1,1,0,"
+      " SELECT uid, 3, '2030-01-01 12:00:00&999999' FROM mo_user_hero;"
+      "UPDATE mo_user_pet SET user_value = CONCAT((SELECT petName FROM db_pet"
+      "  ORDER BY CHAR_LENGTH(petName) DESC, id LIMIT 1), ',2030-01-01 12:00:00,1,1,0,"
       "370 0 0 0 0 0 25 0 0 0 0 6 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 |"
       "27 0 0 0 0 0 4 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 |"
-      "1 0 0 0 0 0 1 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ,0';"
+      "1 0 0 0 0 0 1 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ,0');"
       "INSERT INTO server_mail (mail_time, mail_par, uid, user_value, `dec`, moeny)"
       " SELECT '2030-01-01 09:00:00', 1, uid, '1 灵珠 500,2 宠物口粮 3', '道友安好', 30 FROM mo_user_hero;",
       worn_kinds);
