@@ -11,6 +11,9 @@ Answer::Answer(const Json& json)
   log = texts_at("log");
   texts = texts_at("texts");
   for (const Json& box : json["boxes"].array()) boxes.push_back({box["title"].text(), box["text"].text()});
+  for (const Json& misfit : json["misfits"].array())
+    misfits.push_back(
+        fmt::format("{} 「{}」 {}", misfit["path"].text(), misfit["text"].text(), misfit["why"].text()));
 }
 
 Answer Player::send(const std::string& command) {

@@ -22,6 +22,8 @@ struct Answer {
   Texts texts;
   std::vector<Box> boxes;
   Json::Array nodes;
+  /// Each as "path 「text」 why".
+  Texts misfits;
 };
 
 /// Somebody who plays through the driver's commands (docs/testing.md), in this process or in another.

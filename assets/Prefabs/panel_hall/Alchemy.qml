@@ -177,6 +177,7 @@ Panel {
                 primary: true
                 size: Theme.large
             }
+            ModalArea { anchors.fill: parent }
         }
         Label {
             objectName: "info_time"
