@@ -29,7 +29,7 @@ std::string rich_character() {
   return fmt::format(
       "UPDATE mo_user_hero SET hero_lv = '100';"
       "UPDATE mo_user SET value = "
-      "'98765432,99876543,9876543,9876543,9876543,9876543,0,0,0,0,0,0,0,0,0,0,0,0,';"
+      "'99999949,999999999,9999949,9876543,9876543,9876543,0,0,0,0,0,0,0,0,0,0,0,0,';"
       "UPDATE mo_user_value SET "
       " material_value = (SELECT GROUP_CONCAT(CONCAT(Name, ' 99') ORDER BY id SEPARATOR ',') FROM db_stditems"
       "                   WHERE StdMode NOT IN {0}),"
