@@ -99,37 +99,6 @@ TEST_F(Windows, EveryWindowOpensOnARichCharacterWithoutAnErrorOrAMissingPicture)
   open_all("rich", true);
 }
 
-/// The toast lines on screen that cover an open modal box, each as "toast over box".
-Texts toasts_over_boxes(Client& game) {
-  struct Seen {
-    std::string path, text;
-    double top, bottom, left, right;
-  };
-  std::vector<Seen> boxes, toasts;
-  for (const Json& node : game.send("tree").nodes) {
-    const std::string path = node["path"].text();
-    const auto rect = node["rect"].array();
-    const Seen seen{path,
-                    node["text"].text(),
-                    rect[1].number(),
-                    rect[1].number() + rect[3].number(),
-                    rect[0].number(),
-                    rect[0].number() + rect[2].number()};
-    if (path.ends_with("/modal_box")) boxes.push_back(seen);
-    const std::size_t line = path.find("Alert_Dec/container/");
-    if (line != std::string::npos && path.find('/', line + 20) == std::string::npos) toasts.push_back(seen);
-  }
-  Texts covering;
-  for (const Seen& toast : toasts) {
-    for (const Seen& box : boxes) {
-      if (toast.top < box.bottom && box.top < toast.bottom && toast.left < box.right &&
-          box.left < toast.right)
-        covering.push_back(toast.text + " over " + box.path);
-    }
-  }
-  return covering;
-}
-
 /// On the rich character, with the widest amounts and the longest names of the content, no visible text is
 /// cut short, runs past its box or off the screen, in any window of the table or in a box that a play raises
 /// together with a toast; and no toast covers an open box.
@@ -152,7 +121,7 @@ TEST_F(Windows, EveryTextFitsAndNoToastCoversABoxOnARichCharacter) {
   const auto check = [&](const std::string& where) {
     SCOPED_TRACE(where);
     EXPECT_THAT(game.send("misfits").misfits, IsEmpty());
-    EXPECT_THAT(toasts_over_boxes(game), IsEmpty());
+    EXPECT_THAT(game.toasts_over_boxes(), IsEmpty());
   };
   for (const auto& [play, commands, seen] : plays) {
     for (const std::string& command : commands) game.send(command);

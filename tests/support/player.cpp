@@ -23,4 +23,34 @@ Answer Player::send(const std::string& command) {
   return answer;
 }
 
+Texts Player::toasts_over_boxes() {
+  struct Seen {
+    std::string path, text;
+    double top, bottom, left, right;
+  };
+  std::vector<Seen> boxes, toasts;
+  for (const Json& node : send("tree").nodes) {
+    const std::string path = node["path"].text();
+    const auto rect = node["rect"].array();
+    const Seen seen{path,
+                    node["text"].text(),
+                    rect[1].number(),
+                    rect[1].number() + rect[3].number(),
+                    rect[0].number(),
+                    rect[0].number() + rect[2].number()};
+    if (path.ends_with("/modal_box")) boxes.push_back(seen);
+    const std::size_t line = path.find("Alert_Dec/container/");
+    if (line != std::string::npos && path.find('/', line + 20) == std::string::npos) toasts.push_back(seen);
+  }
+  Texts covering;
+  for (const Seen& toast : toasts) {
+    for (const Seen& box : boxes) {
+      if (toast.top < box.bottom && box.top < toast.bottom && toast.left < box.right &&
+          box.left < toast.right)
+        covering.push_back(toast.text + " over " + box.path);
+    }
+  }
+  return covering;
+}
+
 }  // namespace yunxu
