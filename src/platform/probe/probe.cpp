@@ -95,14 +95,14 @@ std::string misfit_of(const QQuickItem* text) {
     if (!outline(outer).intersects(on_canvas) || outer->inherits("QQuickFlickable")) return "";
     return "clipped by " + describe(outer);
   }
-  // Its box is what it is drawn on: the nearest card, or button or cell, that holds it.
+  if (!outline(canvas).contains(on_canvas)) return "off the screen";
+  // Its box is what it is drawn on: the nearest card, or button or cell, that holds it. A text that stands
+  // beside it on purpose says `overhangs`.
   const QQuickItem* box = text->parentItem();
   while (box && box != canvas && !box->inherits("QQuickRectangle") && !box->property("tappable").toBool())
     box = box->parentItem();
   if (box && box != canvas && !text->property("overhangs").toBool() && !outline(box).contains(on_canvas))
     return "out of " + describe(box);
-  if (!QRectF(canvas->boundingRect()).adjusted(-slack, -slack, slack, slack).contains(on_canvas))
-    return "off the screen";
   return "";
 }
 
