@@ -25,5 +25,6 @@ Item {
         Rectangle { x: 24; y: 84; width: parent.width - 48; height: 1; color: Theme.goldDim }
         CloseButton { x: parent.width - width - 14; y: 14; width: 56; height: 56 }
         Item { id: area; anchors { fill: parent; margins: 24; topMargin: 102 } }
+        ModalArea { anchors.fill: parent }
     }
 }

@@ -8,6 +8,8 @@ Text {
     // A dark edge, for text on top of pictures.
     property bool outlined: false
     property bool onParchment: false
+    // It stands beside the button or card that holds it on purpose, such as a count over its button.
+    property bool overhangs: false
 
     function shade(tag) {
         const colors = onParchment ? Theme.parchmentTagColors : Theme.tagColors;

@@ -52,6 +52,7 @@ Item {
             Button { objectName: "btn_close"; width: 200; text: "取消" }
             Button { objectName: "btn_success"; width: 200; text: "确定"; primary: true }
         }
+        ModalArea { anchors.fill: parent }
     }
     CloseButton { x: box.x + box.width - width - 14; y: box.y + 14; width: 56; height: 56 }
 }

@@ -22,13 +22,15 @@ constexpr const char* worn_kinds =
     "('武器','衣服','头盔','项链','护臂','戒指','手镯','扳指','腰带','靴子','护符','灵宝','勋章','饰品','"
     "玉佩','披风')";
 
-/// A character far along: every window opens for it, with lists full of what the content has. The items come
-/// from the content itself, so that a new item is shown too.
+/// A character far along: level 100, the best equipment of its level worn at quality 7 and +20, the wallet in
+/// the tens of millions, and the longest names of the content in its bag, its skills and its pet. Every
+/// window opens for it, with lists full of what the content has, and the widest texts that a player meets.
+/// The items come from the content itself, so that a new item is shown too.
 std::string rich_character() {
   return fmt::format(
-      "UPDATE mo_user_hero SET hero_lv = '60';"
+      "UPDATE mo_user_hero SET hero_lv = '100';"
       "UPDATE mo_user SET value = "
-      "'100000000,100000000,100000000,100000000,100000000,100000000,0,0,0,0,0,0,0,0,0,0,0,0,';"
+      "'99999949,999999999,9999949,9876543,9876543,9876543,0,0,0,0,0,0,0,0,0,0,0,0,';"
       "UPDATE mo_user_value SET "
       " material_value = (SELECT GROUP_CONCAT(CONCAT(Name, ' 99') ORDER BY id SEPARATOR ',') FROM db_stditems"
       "                   WHERE StdMode NOT IN {0}),"
@@ -36,16 +38,21 @@ std::string rich_character() {
       "              WHERE StdMode IN {0} AND id % 4 = 0),"
       " house_value = (SELECT GROUP_CONCAT(CONCAT(Name, ' 0 0 0') ORDER BY id SEPARATOR ';') FROM db_stditems"
       "                WHERE StdMode IN {0} AND id % 4 = 1),"
-      " equip_value = (SELECT GROUP_CONCAT(CONCAT(Name, ' 0 0 0') SEPARATOR ';') FROM db_stditems WHERE id IN"
-      "                (SELECT MIN(id) FROM db_stditems WHERE StdMode IN {0} GROUP BY StdMode)),"
+      " equip_value = (SELECT GROUP_CONCAT(CONCAT(Name, ' 20 7 0') SEPARATOR ';') FROM db_stditems WHERE id "
+      "IN"
+      "                (SELECT MIN(id) FROM db_stditems AS s WHERE StdMode IN {0} AND need_lv ="
+      "                 (SELECT MAX(need_lv) FROM db_stditems AS t WHERE t.StdMode = s.StdMode AND need_lv "
+      "<= 100)"
+      "                 GROUP BY StdMode)),"
       " skill_value = (SELECT GROUP_CONCAT(CONCAT(skill_name, ' ', skill_max_lv, ' 0 0') ORDER BY id"
       "                SEPARATOR ';') FROM db_magic);"
       "INSERT INTO mo_user_world (uid, World_Lv, user_value)"
-      " SELECT uid, 3, '2030-01-01 12:00:00&500' FROM mo_user_hero;"
-      "UPDATE mo_user_pet SET user_value = '灵狐,2030-01-01 12:00:00,1,1,0,"
+      " SELECT uid, 3, '2030-01-01 12:00:00&999999' FROM mo_user_hero;"
+      "UPDATE mo_user_pet SET user_value = CONCAT((SELECT petName FROM db_pet"
+      "  ORDER BY CHAR_LENGTH(petName) DESC, id LIMIT 1), ',2030-01-01 12:00:00,1,1,0,"
       "370 0 0 0 0 0 25 0 0 0 0 6 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 |"
       "27 0 0 0 0 0 4 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 |"
-      "1 0 0 0 0 0 1 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ,0';"
+      "1 0 0 0 0 0 1 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ,0');"
       "INSERT INTO server_mail (mail_time, mail_par, uid, user_value, `dec`, moeny)"
       " SELECT '2030-01-01 09:00:00', 1, uid, '1 灵珠 500,2 宠物口粮 3', '道友安好', 30 FROM mo_user_hero;",
       worn_kinds);
@@ -91,6 +98,49 @@ class Windows : public PlayTest {
 TEST_F(Windows, EveryWindowOpensOnARichCharacterWithoutAnErrorOrAMissingPicture) {
   enter_with(rich_character());
   open_all("rich", true);
+}
+
+/// On the rich character, with the widest amounts and the longest names of the content, no visible text is
+/// cut short, runs past its box or off the screen, in any window of the table or in a box that a play raises
+/// together with a toast; and no toast covers an open box.
+TEST_F(Windows, EveryTextFitsAndNoToastCoversABoxOnARichCharacter) {
+  enter_with(rich_character());
+  // What raises a box and a toast at once, with what must show meanwhile.
+  const struct {
+    const char* play;
+    std::vector<std::string> commands;
+    std::string seen;
+  } plays[] = {
+      {"the main screen", {}, "panel_main/monitor_info"},
+      {"signing in", {"open signIn", "press 签到"}, "Alert/alertbg"},
+      {"sowing nothing", {"open show_plant", "press 播种"}, "show_plant/btn_list"},
+      {"the item window over the bag",
+       {"open panel_bag", "tap panel_bag/bg_main/show_bag/Scroll View/Viewport/Content/#0"},
+       "panel_equip/bg_main"},
+      {"the classes over the hero", {"open select_hero"}, "select_hero"},
+  };
+  const auto check = [&](const std::string& where) {
+    SCOPED_TRACE(where);
+    EXPECT_THAT(game.send("misfits").misfits, IsEmpty());
+    EXPECT_THAT(game.toasts_over_boxes(), IsEmpty());
+  };
+  for (const auto& [play, commands, seen] : plays) {
+    for (const std::string& command : commands) game.send(command);
+    EXPECT_TRUE(game.sees(seen)) << play;
+    check(play);
+    game.send("confirm");
+  }
+  for (const ReachableWindow& window : reachable_windows) {
+    game.send("open " + std::string(window.name));
+    check(std::string(window.name));
+    game.send("confirm");
+  }
+  // The offline income, over the main screen, with the zone's toast.
+  game.quit();
+  game.start("2030-01-01 18:00:00");
+  game.send("login");
+  EXPECT_TRUE(game.sees("Alert/alertbg"));
+  check("the offline income");
 }
 
 TEST_F(Windows, EveryButtonOfTheHallsListsOpensItsWindowInTheHall) {

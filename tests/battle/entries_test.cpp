@@ -209,6 +209,8 @@ TEST_F(Entries, PalaceChallengeRefusesWithoutCountingWhileTheBossIsDown) {
   window("world_Boss");
   send("press 魔殿挑战");
   EXPECT_THAT(text("panel_TrialTower"), HasSubstr("挑战次数:0/3"));
+  // The bar tells the zone's boss's life against its own whole, not against one fight's.
+  EXPECT_EQ(text("panel_TrialTower/progress/Hp_Text"), "1000000/1000000");
   db.sql("UPDATE db_world_boss SET maxhp = '0' WHERE par = 1");
   EXPECT_THAT(send("press 进入魔殿").toasts, Contains("世界boss已死，请等待下一轮挑战"));
   EXPECT_THAT(text("panel_TrialTower"), HasSubstr("挑战次数:0/3"));

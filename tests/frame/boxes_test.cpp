@@ -124,6 +124,27 @@ TEST_F(Frame, ToastsStackWithoutOverlapThenFadeAndAreReused) {
   EXPECT_EQ(Engine::census().nodes, before);
 }
 
+TEST_F(Frame, ToastsStandBesideAnOpenBoxAndABurstTooTallForTheRoomNeverCoversIt) {
+  const std::string short_text = "甲";
+  Texts long_lines(30, "一行很长的说明");
+  for (const std::string& content : {short_text, join(long_lines, "\n")}) {
+    SCOPED_TRACE(content.size());
+    Alert::Show("标题", content);
+    step();
+    Alert_Dec::Show("第一行");
+    EXPECT_THAT(toasts_over_boxes(), testing::IsEmpty());
+    for (int i = 0; i < 6; ++i) Alert_Dec::Show(fmt::format("自动收获 天麻 * {}", i));
+    EXPECT_THAT(toasts_over_boxes(), testing::IsEmpty());
+    // What shows of them shows whole.
+    EXPECT_THAT(send("misfits").misfits, testing::IsEmpty());
+    send("confirm");
+    send("wait 3.1");
+  }
+  // Without a box, the lines stand where they always do.
+  Alert_Dec::Show("再来");
+  EXPECT_EQ(text("Alert_Dec"), "再来");
+}
+
 TEST_F(Frame, RewardPopupAndIdleOverlayOpenAndClose) {
   Alert_Icon::Show(std::vector<SeedPtr>{std::make_shared<SeedEntry>(SeedEntry{"魔丸", {"600", "1"}})});
   EXPECT_EQ(text("Alert_Icon/Scroll View"), "1");

@@ -22,6 +22,8 @@ struct Answer {
   Texts texts;
   std::vector<Box> boxes;
   Json::Array nodes;
+  /// Each as "path 「text」 why".
+  Texts misfits;
 };
 
 /// Somebody who plays through the driver's commands (docs/testing.md), in this process or in another.
@@ -37,6 +39,9 @@ class Player {
   /// The visible texts below a path, joined by line breaks.
   std::string text(const std::string& path = "") { return join(send("texts " + path).texts, "\n"); }
   bool sees(const std::string& path) { return attempt("texts " + path).ok; }
+  /// The toast lines on screen that cover an open modal box (a template's ModalArea), each as "toast over
+  /// box".
+  Texts toasts_over_boxes();
 };
 
 }  // namespace yunxu

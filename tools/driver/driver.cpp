@@ -77,6 +77,12 @@ Json::Object Driver::run(const std::string& line) {
                return Json::Object{{"path", seen.path}, {"text", seen.text}, {"rect", to_array(seen.rect)}};
              })}};
   }
+  if (command == "misfits") {
+    return {{"misfits",
+             ArrayHelper::Select(probe_->misfits(node_at(rest)), [](const Probe::Misfit& misfit) -> Json {
+               return Json::Object{{"path", misfit.path}, {"text", misfit.text}, {"why", misfit.why}};
+             })}};
+  }
   if (command == "wait") {
     wait(parse<double>(rest));
   } else if (command == "shot") {

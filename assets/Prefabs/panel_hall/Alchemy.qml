@@ -179,6 +179,7 @@ Panel {
                 primary: true
                 size: Theme.large
             }
+            ModalArea { anchors.fill: parent }
         }
         // The time left, at the foot of the game's box.
         Label {

@@ -63,6 +63,7 @@ Panel {
                 }
             }
             Button { objectName: "confirm"; labelName: "info"; anchors.horizontalCenter: card.horizontalCenter; y: card.y + card.height - height - 24; width: 260; primary: true }
+            ModalArea { anchors.fill: card }
         }
     }
 }

@@ -69,5 +69,6 @@ Panel {
             Button { objectName: "close_card"; width: 220; height: parent.height; text: "关闭" }
             Button { objectName: "btn_item"; anchors.right: parent.right; width: 220; height: parent.height; primary: true; text: "领取" }
         }
+        ModalArea { anchors.fill: parent }
     }
 }

@@ -62,5 +62,6 @@ Rectangle {
             width: 240
             primary: true
         }
+        ModalArea { anchors.fill: parent }
     }
 }

@@ -80,5 +80,6 @@ Panel {
             primary: true
             text: "购买"
         }
+        ModalArea { anchors.fill: parent }
     }
 }

@@ -50,7 +50,7 @@ Panel {
             primary: true
             text: "挑战"
 
-            Label { objectName: "number"; anchors { bottom: parent.top; bottomMargin: 4; horizontalCenter: parent.horizontalCenter } size: Theme.small; color: Theme.goldBright }
+            Label { objectName: "number"; anchors { bottom: parent.top; bottomMargin: 4; horizontalCenter: parent.horizontalCenter } size: Theme.small; color: Theme.goldBright; overhangs: true }
         }
         Button { objectName: "open_challenge"; width: 300; text: "魔殿挑战" }
     }
@@ -93,7 +93,7 @@ Panel {
             primary: true
             text: "进入魔殿"
 
-            Label { objectName: "number"; anchors { bottom: parent.top; bottomMargin: 4; horizontalCenter: parent.horizontalCenter } size: Theme.small; color: Theme.goldBright }
+            Label { objectName: "number"; anchors { bottom: parent.top; bottomMargin: 4; horizontalCenter: parent.horizontalCenter } size: Theme.small; color: Theme.goldBright; overhangs: true }
         }
     }
 }

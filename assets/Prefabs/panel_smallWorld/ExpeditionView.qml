@@ -116,6 +116,7 @@ Item {
                 cellWidth: 280
                 cellHeight: 110
             }
+            ModalArea { anchors.fill: parent }
         }
     }
 }

@@ -12,6 +12,7 @@ Item {
     Tappable { objectName: "Mask"; anchors.fill: parent; yields: false }
     CloseButton { x: parent.width - width - Theme.margin; y: 13 }
     CellGrid {
+        id: cards
         objectName: "bg_main"
         anchors.centerIn: parent
         columns: 2
@@ -19,4 +20,5 @@ Item {
         cellWidth: 340
         cellHeight: 1000
     }
+    ModalArea { anchors.fill: cards }
 }

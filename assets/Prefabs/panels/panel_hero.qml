@@ -93,7 +93,9 @@ Panel {
                     }
                 }
                 Button { objectName: "crate_btn"; anchors.horizontalCenter: sheet.horizontalCenter; y: sheet.y + sheet.height - height - 24; width: 260; primary: true; text: "切换角色" }
+                ModalArea { anchors.fill: sheet }
             }
+            ModalArea { anchors.fill: picker }
         }
     }
 }

@@ -30,10 +30,11 @@ Rectangle {
         Picture { id: icon; objectName: "icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 12; width: 60; height: 60 }
         Label { id: name; width: parent.width; y: icon.source == "" ? (parent.height - height) / 2 : parent.height - height - 10; height: 32; centered: true; fit: true; size: icon.source == "" ? Theme.large : Theme.body }
     }
+    // An amount of the wallet, on one line up to the widest amount that its text takes ("9999.99万 历练").
     component Amount: Card {
         property alias picture: icon.source
 
-        width: 176
+        width: 224
         height: 48
         radius: 24
         color: Theme.well
@@ -58,7 +59,7 @@ Rectangle {
 
         Rectangle {
             width: parent.width
-            height: 176
+            height: 214
             gradient: Gradient {
                 GradientStop { position: 0; color: "#182a30" }
                 GradientStop { position: 1; color: Theme.ground }
@@ -84,7 +85,7 @@ Rectangle {
             Tappable {
                 objectName: "role_name"
                 x: 160
-                y: 12
+                y: 22
                 width: 380
                 height: Theme.tapSize
 
@@ -93,7 +94,7 @@ Rectangle {
             Bar {
                 objectName: "Slider"
                 x: 160
-                y: 76
+                y: 94
                 width: 544
                 height: 32
                 // A deeper jade than other bars, so that the light level text over it reads.
@@ -102,10 +103,11 @@ Rectangle {
                 Label { objectName: "exp"; anchors.fill: parent; centered: true; size: Theme.small + 2; font.bold: true; outlined: true; styleColor: "#04100c" }
             }
         }
+        // Under the portrait, across the screen.
         Row {
             objectName: "show_unit"
-            x: 160
-            y: 116
+            x: Theme.margin
+            y: 154
             spacing: 8
 
             Amount { objectName: "moeny"; picture: "icon/灵珠" }
@@ -135,7 +137,7 @@ Rectangle {
 
     Rectangle {
         objectName: "BayWindow"
-        y: 166
+        y: 210
         width: parent.width
         height: 52
         color: "#cc0b1417"
@@ -163,7 +165,7 @@ Rectangle {
         }
     }
 
-    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 250; width: 300; height: 300; source: "ui/meditation" }
+    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 268; width: 290; height: 290; source: "ui/meditation" }
     Button {
         objectName: "btn_panel_fight"
         property string select_panel: "panel_fight"

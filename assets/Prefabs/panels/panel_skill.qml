@@ -33,19 +33,15 @@ Panel {
                 cellHeight: 150
                 spacing: 12
             }
-            Picture {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 40 }
-                width: 200
-                height: 200
-                source: "ui/panel/panel_skill"
-                tint: "#1b2c32"
+            // An empty page, as every empty list shows it: its picture over its text in the upper part.
+            Column {
+                y: Math.round(parent.height * 0.22)
+                width: parent.width
+                spacing: 16
                 visible: page.text === ""
-            }
-            Label {
-                anchors.centerIn: parent
-                color: Theme.muted
-                text: "尚未学会此类技能"
-                visible: page.text === ""
+
+                Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 112; height: 112; opacity: 0.4; source: "ui/panel/panel_skill" }
+                Label { width: parent.width; centered: true; color: Theme.muted; text: "尚未学会此类技能" }
             }
             Button { id: page; objectName: "page_info"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 } width: 260; visible: text !== "" }
         }

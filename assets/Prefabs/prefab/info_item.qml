@@ -17,5 +17,8 @@ Item {
         anchors { left: name.right; right: parent.right; margins: 12; verticalCenter: parent.verticalCenter }
         size: 22
         horizontalAlignment: Text.AlignRight
+        maximumLineCount: 1
+        // A row is one line: a break in a value, such as the one between a range's ends, reads as a blank.
+        onTextChanged: if (value.text.indexOf("\n") >= 0) value.text = value.text.replace(/ *\n */g, " ")
     }
 }

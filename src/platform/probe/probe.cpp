@@ -59,6 +59,53 @@ Texts texts_below(QQuickItem* top) {
   return texts;
 }
 
+/// Where the letters of a text are, in the text's own coordinates.
+QRectF letters_of(const QQuickItem* text) {
+  const qreal width = text->property("contentWidth").toReal();
+  const qreal height = text->property("contentHeight").toReal();
+  const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
+  const int vertical = text->property("verticalAlignment").toInt();
+  const qreal x = horizontal & Qt::AlignRight     ? text->width() - width
+                  : horizontal & Qt::AlignHCenter ? (text->width() - width) / 2
+                                                  : 0;
+  const qreal y = vertical & Qt::AlignBottom    ? text->height() - height
+                  : vertical & Qt::AlignVCenter ? (text->height() - height) / 2
+                                                : 0;
+  return {x, y, width, height};
+}
+
+/// Why a visible text does not fit; empty when it does, or when a scrolling list hides it in part.
+std::string misfit_of(const QQuickItem* text) {
+  // Rounding leaves a letter up to a pixel beyond its box.
+  constexpr qreal slack = 1.5;
+  if (text->property("truncated").toBool()) return "cut short";
+  const QRectF letters = letters_of(text);
+  const bool wraps = text->property("wrapMode").toInt() != 0;
+  if (letters.width() > text->width() + slack)
+    return wraps ? "wider than its box" : "runs past the end of its box";
+  if (letters.height() > text->height() + slack) return "wraps past the bottom of its box";
+  const QQuickItem* canvas = Stage::current()->canvas();
+  const QRectF on_canvas = text->mapRectToItem(canvas, letters);
+  const auto outline = [&](const QQuickItem* item) {
+    return item->mapRectToItem(canvas, item->boundingRect()).adjusted(-slack, -slack, slack, slack);
+  };
+  for (const QQuickItem* outer = text->parentItem(); outer && outer != canvas; outer = outer->parentItem()) {
+    if (!outer->clip() || outline(outer).contains(on_canvas)) continue;
+    // Wholly hidden, it is not seen at all.
+    if (!outline(outer).intersects(on_canvas) || outer->inherits("QQuickFlickable")) return "";
+    return "clipped by " + describe(outer);
+  }
+  if (!outline(canvas).contains(on_canvas)) return "off the screen";
+  // Its box is what it is drawn on: the nearest card, or button or cell, that holds it. A text that stands
+  // beside it on purpose says `overhangs`.
+  const QQuickItem* box = text->parentItem();
+  while (box && box != canvas && !box->inherits("QQuickRectangle") && !box->property("tappable").toBool())
+    box = box->parentItem();
+  if (box && box != canvas && !text->property("overhangs").toBool() && !outline(box).contains(on_canvas))
+    return "out of " + describe(box);
+  return "";
+}
+
 /// The item that a press at a point of the window goes to.
 QQuickItem* receiver_at(QQuickItem* item, QPointF point) {
   if (!item->isVisible() || !item->isEnabled()) return nullptr;
@@ -264,6 +311,19 @@ std::vector<Probe::Seen> Probe::tree(const Node& top) {
                     {1.0 * rect.x(), 1.0 * rect.y(), 1.0 * rect.width(), 1.0 * rect.height()}});
   }
   return seen;
+}
+
+std::vector<Probe::Misfit> Probe::misfits(const Node& top) {
+  settle();
+  std::vector<Misfit> misfits;
+  for (const QQuickItem* item : visible_items(item_of(top))) {
+    if (!item->inherits("QQuickText")) continue;
+    std::string text = text_of(item);
+    if (text.empty()) continue;
+    if (std::string why = misfit_of(item); !why.empty())
+      misfits.push_back({describe(item), std::move(text), std::move(why)});
+  }
+  return misfits;
 }
 
 void Probe::screenshot(const std::string& file) {

@@ -38,6 +38,16 @@ class Probe {
 
   /// The visible texts below a node, without colour tags.
   Texts texts(const Node& top);
+  /// A visible text below a node that does not fit: why, such as "cut short".
+  struct Misfit {
+    std::string path;
+    std::string text;
+    std::string why;
+  };
+  /// The visible texts below a node that are cut short, run past their own box, out of an ancestor that clips
+  /// them or out of the card, button or cell that holds them (unless they say `overhangs`), or leave the
+  /// canvas. A text that a scrolling list hides in part is not counted: it scrolls into view.
+  std::vector<Misfit> misfits(const Node& top);
   std::vector<Seen> tree(const Node& top);
   /// A path that `find` reads back: a node that shares its name with a sibling goes by its number.
   static std::string address_of(const Node& node);

@@ -189,12 +189,17 @@ void panel_TrialTower::Init() {
   }
   SendNotification(NotiList::Read_Crate_world_boss_Login, crt_map->monster_list);
   icon.set_sprite(Resources::sprite("Prefabs/monsters/" + crt_map->monster_list));
+  // The bar is the template's life, filled as far as the zone's boss still lives; the text tells the zone's
+  // boss's own life.
   const int64_t full = monster ? monster->MaxHP : 0;
-  const int64_t remaining = SumSave::db_world_boos.maxHp;
+  const int64_t life = SumSave::db_world_boos.full_life();
+  const int64_t remaining = std::clamp<int64_t>(SumSave::db_world_boos.maxHp, 0, std::max<int64_t>(0, life));
   progress.set_maximum(static_cast<double>(full));
-  progress.set_value(static_cast<double>(std::max<int64_t>(0, remaining)));
+  progress.set_value(life > 0 ? static_cast<double>(full) * static_cast<double>(remaining) /
+                                    static_cast<double>(life)
+                              : 0.0);
   numberText.set_text(fmt::format("挑战次数:{}/{}", boss_number(), boss_number_max));
-  Hp_Text.set_text(done() ? "世界Boss已挑战完成" : fmt::format("{}/{}", remaining, full));
+  Hp_Text.set_text(done() ? "世界Boss已挑战完成" : fmt::format("{}/{}", remaining, life));
 }
 
 void panel_TrialTower::base_show() {
