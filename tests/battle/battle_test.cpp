@@ -6,6 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/engine.h"
 #include "rules/battle/battle_attack.h"
+#include "rules/battle/battle_health.h"
 #include "rules/battle/damage_text_manager.h"
 #include "rules/battle/panel_fight.h"
 #include "rules/rules/combat_statistics.h"
@@ -281,6 +282,36 @@ TEST_F(Battle, ABattleScreenMadeAgainInTheFrameItsForerunnerLeavesCarriesTheFloa
   ASSERT_TRUE(DamageTextManager::Instance) << "a flying skill would never land again";
   EXPECT_EQ(DamageTextManager::Instance->node(),
             Node::named("panel_fight").find("battle_pos/DamageTextPool"));
+}
+
+TEST_F(Battle, DamageNumbersFollowTheirSettingWhileTheLogGoesOn) {
+  const auto fight = open();
+  fight->Open_Map(SumSave::db_maps.front(), false);
+  const Node lines = Node::named("panel_fight").find("info_list/Viewport/Content");
+  for (const auto& [option, shown] :
+       {std::pair{"隐藏", false}, std::pair{"显示", true}, std::pair{"隐藏", false}}) {
+    SCOPED_TRACE(option);
+    UI_Manager::I().TogglePanel(Panel_List::panel_setting, true);
+    step(1);
+    attempt("confirm");
+    send(fmt::format("set panel_setting/bg_main/Scroll View/Viewport/Content/#1/Dropdown {}", option));
+    open();
+    // The numbers shown before have faded.
+    step(61);
+    const int logged = lines.child_count() == panel_fight::max_log_lines ? -1 : lines.child_count();
+    ASSERT_FALSE(SumSave::battleHeroHealths.empty());
+    SumSave::battleHeroHealths.front()->TakeDamage(1, DamageEnum::普通伤害);
+    step(1);
+    int numbers = 0;
+    for (const Json& node : send("tree panel_fight/battle_pos/DamageTextPool").nodes)
+      numbers += !node["text"].text().empty();
+    EXPECT_EQ(numbers > 0, shown);
+    if (logged >= 0) {
+      EXPECT_GT(lines.child_count(), logged) << "the blow's line is logged all the same";
+    }
+  }
+  ASSERT_TRUE(save());
+  EXPECT_EQ(db.sql("SELECT setting_value FROM mo_user_setting"), "0 1 0 0 0 0 0 0 0");
 }
 
 TEST_F(Battle, FloatingNumbersOfOneMomentStackAndStayOnTheScreen) {

@@ -142,6 +142,41 @@ TEST_F(Entries, WorldBossTakesOneChallengeADay) {
   EXPECT_THAT(text("world_Boss"), HasSubstr("挑战次数:0/1"));
 }
 
+TEST_F(Entries, ConfirmationsOfTheBattleAskWithTheirConfirmButtonAlone) {
+  level(30);
+  SumSave::crt_MaxHero.totalPower = 10'000;
+  struct Case {
+    std::string title;
+    std::function<void()> ask;
+  };
+  const std::vector<Case> cases = {
+      {"清空战斗信息",
+       [&] {
+         UI_Manager::I().TogglePanel(Panel_List::panel_fight, true);
+         step(1);
+         send("tap panel_fight/Combat_statistics");
+       }},
+      {"挑战副本",
+       [&] {
+         window("Daily_copies");
+         send("tap Daily_copies/Scroll View/Viewport/Content/#1");
+       }},
+      {"世界Boss挑战奖励",
+       [&] {
+         window("world_Boss");
+         send("tap world_Boss/up_map");
+       }},
+  };
+  for (const Case& box : cases) {
+    SCOPED_TRACE(box.title);
+    box.ask();
+    EXPECT_EQ(text("Alert/alertbg/base_info"), box.title);
+    EXPECT_TRUE(sees("Alert/alertbg/btn_list/btn_success"));
+    EXPECT_FALSE(sees("Alert/alertbg/btn_list/btn_close")) << "a 取消 that no rule answers";
+    send("confirm");
+  }
+}
+
 TEST_F(Entries, ChallengesOfOtherPlayersMeanwhileAllCount) {
   level(20);
   SumSave::crt_MaxHero.totalPower = 10'000;
