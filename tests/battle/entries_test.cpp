@@ -105,11 +105,15 @@ TEST_F(Entries, TowerAndAbyssTakeTheirTickets) {
   EXPECT_TRUE(sees("Trial_Tower")) << "closing the tower's fight shows the tower again";
 
   window("Endless_Battle");
-  EXPECT_THAT(send("press 挑战").toasts, Contains("材料 下品噬心魔种 不足"));
+  // The abyss takes the ticket that its window names.
+  EXPECT_THAT(text("Endless_Battle"), HasSubstr("挑战消耗 中品噬心魔种 * 1"));
   Battle_Tool::grant_item("下品噬心魔种", 1);
+  EXPECT_THAT(send("press 挑战").toasts, Contains("材料 中品噬心魔种 不足"));
+  EXPECT_EQ(held("下品噬心魔种"), 1);
+  Battle_Tool::grant_item("中品噬心魔种", 1);
   send("press 挑战");
   EXPECT_EQ(fought(), "无尽深渊");
-  EXPECT_EQ(held("下品噬心魔种"), 0);
+  EXPECT_EQ(held("中品噬心魔种"), 0);
   EXPECT_EQ(fight()->floor(), -1);
 }
 
