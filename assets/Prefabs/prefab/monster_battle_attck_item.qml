@@ -50,8 +50,8 @@ Item {
 
         Label { objectName: "Hp_text"; anchors.fill: parent; centered: true; size: Theme.small; outlined: true }
     }
-    // The title is as wide as its text, on a shade, and is drawn shifted to stay whole on the field when the fighter
-    // stands near its side; the longest titles shrink to the field's width.
+    // The title is as wide as its text, on a shade, and is drawn shifted to stay whole on the field when the
+    // fighter stands near its side; the longest titles shrink to the field's width.
     Item {
         id: title
 
