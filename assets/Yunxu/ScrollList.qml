@@ -22,11 +22,24 @@ Item {
     property bool empty: content.children.length === 0
     // Keeps the newest entry in view, as a log does.
     property bool followsEnd: false
+    // Following the end, the room left below the newest entry so that the oldest entry shown starts at the top
+    // of the view, whole, rather than cut through.
+    readonly property real tail: {
+        if (!followsEnd) return 0;
+        const end = content.height - viewport.height;
+        if (end <= 0) return 0;
+        for (let i = 0; i < content.children.length; ++i) {
+            const entry = content.children[i];
+            if (entry.visible && entry.y >= end) return entry.y - end;
+        }
+        return 0;
+    }
 
     objectName: "Scroll View"
 
     Viewport {
-        contentHeight: content.height
+        id: viewport
+        contentHeight: content.height + list.tail
         onContentHeightChanged: if (list.followsEnd && !moving) contentY = Math.max(0, contentHeight - height)
 
         Grid {

@@ -84,7 +84,7 @@ TEST_F(BattlePlay, AFallenHeroRisesOnTheHardMapItChose) {
 TEST_F(BattlePlay, EveryKindOfMapIsReachedAndFoughtAndWhatItCostsIsSaved) {
   enter_with(
       "UPDATE mo_user_hero SET hero_lv = '60', hero_exp = '0';"
-      "UPDATE mo_user_value SET material_value = '血牙狼窟通行证 1,中品噬心魔种 1,下品噬心魔种 1'");
+      "UPDATE mo_user_value SET material_value = '血牙狼窟通行证 1,中品噬心魔种 2'");
   struct Case {
     const char* kind;
     std::vector<std::string> commands;

@@ -6,6 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/engine.h"
 #include "rules/battle/battle_attack.h"
+#include "rules/battle/battle_health.h"
 #include "rules/battle/damage_text_manager.h"
 #include "rules/battle/panel_fight.h"
 #include "rules/rules/combat_statistics.h"
@@ -281,6 +282,115 @@ TEST_F(Battle, ABattleScreenMadeAgainInTheFrameItsForerunnerLeavesCarriesTheFloa
   ASSERT_TRUE(DamageTextManager::Instance) << "a flying skill would never land again";
   EXPECT_EQ(DamageTextManager::Instance->node(),
             Node::named("panel_fight").find("battle_pos/DamageTextPool"));
+}
+
+TEST_F(Battle, DamageNumbersFollowTheirSettingWhileTheLogGoesOn) {
+  const auto fight = open();
+  fight->Open_Map(SumSave::db_maps.front(), false);
+  const Node lines = Node::named("panel_fight").find("info_list/Viewport/Content");
+  for (const auto& [option, shown] :
+       {std::pair{"隐藏", false}, std::pair{"显示", true}, std::pair{"隐藏", false}}) {
+    SCOPED_TRACE(option);
+    UI_Manager::I().TogglePanel(Panel_List::panel_setting, true);
+    step(1);
+    attempt("confirm");
+    send(fmt::format("set panel_setting/bg_main/Scroll View/Viewport/Content/#1/Dropdown {}", option));
+    open();
+    // The numbers shown before have faded.
+    step(61);
+    const int logged = lines.child_count() == panel_fight::max_log_lines ? -1 : lines.child_count();
+    ASSERT_FALSE(SumSave::battleHeroHealths.empty());
+    SumSave::battleHeroHealths.front()->TakeDamage(1, DamageEnum::普通伤害);
+    step(1);
+    int numbers = 0;
+    for (const Json& node : send("tree panel_fight/battle_pos/DamageTextPool").nodes)
+      numbers += !node["text"].text().empty();
+    EXPECT_EQ(numbers > 0, shown);
+    if (logged >= 0) {
+      EXPECT_GT(lines.child_count(), logged) << "the blow's line is logged all the same";
+    }
+  }
+  ASSERT_TRUE(save());
+  EXPECT_EQ(db.sql("SELECT setting_value FROM mo_user_setting"), "0 1 0 0 0 0 0 0 0");
+}
+
+TEST_F(Battle, LongestTextsOfTheFieldStayWholeAndOnTheScreen) {
+  using Rect = std::array<double, 4>;
+  // The two secret manuals of the longest names, on the bar.
+  std::vector<const base_skill_vo*> manuals;
+  for (const base_skill_vo& row : SumSave::db_skills)
+    if (row.skill_type == to_int(skill_btn_list::秘笈)) manuals.push_back(&row);
+  std::ranges::stable_sort(manuals, std::greater{},
+                           [](const base_skill_vo* row) { return row->skillname.size(); });
+  ASSERT_GE(manuals.size(), 2u);
+  SumSave::crt_skills.clear();
+  for (int slot = 1; slot <= 2; ++slot) {
+    auto skill = std::make_shared<base_skill_vo>(*manuals[static_cast<std::size_t>(slot - 1)]);
+    skill->user_values = {skill->skillname, "1", std::to_string(slot), "0"};
+    SumSave::crt_skills.push_back(skill);
+  }
+  const auto fight = open();
+  fight->Open_Map(map_named("兵冢祭坛"), false);
+  // A log of long and short lines, its newest at the end.
+  const Node hero = SumSave::battleHeroHealths.front()->node();
+  for (int i = 0; i < 40; ++i) {
+    hero.call_ancestor(
+        BattleAttack::levels_to_screen, "show_battle_info",
+        std::string(i % 3 == 0 ? "祭坛剑冢之魂 受到 暴击技能伤害 效果造成123456789伤害" : "获得 灵草 * 1"));
+  }
+  for (int i = 0; i < 600 && SumSave::battleMonsterHealths.empty(); ++i) step(1);
+  ASSERT_FALSE(SumSave::battleMonsterHealths.empty());
+  // The monster of the longest name, a boss, where monsters come onto the field.
+  const Node monster = SumSave::battleMonsterHealths.front()->node();
+  crtMaxHeroVO boss = monster.component<BattleAttack>()->Data();
+  boss.show_name = std::ranges::max(SumSave::db_monsters, {}, [](const crtMaxHeroVO& row) {
+                     return row.show_name.size();
+                   }).show_name;
+  boss.Monster_Lv = 3;
+  boss.life = {0, 0, 0, 0, 220};
+  boss.monster_attrList = {to_int(enum_monster_state::恐惧的)};
+  monster.component<BattleAttack>()->Data(boss);
+  monster.set_position(Node::named("panel_fight").find("battle_pos/monster_pos").position());
+  DamageTextManager::Instance->ShowDamageText(DamageEnum::暴击技能伤害, "123456789", monster, 1);
+  step(1);
+
+  OrderedMap<std::string, std::pair<Rect, std::string>> seen;
+  for (const Json& node : send("tree panel_fight").nodes) {
+    const auto& rect = node["rect"].array();
+    seen[node["path"].text()] = {Rect{rect[0].number(), rect[1].number(), rect[2].number(), rect[3].number()},
+                                 node["text"].text()};
+  }
+  const auto ends_with = [](const std::string& path, std::string_view end) { return path.ends_with(end); };
+  int titles = 0, labels = 0, lines = 0, numbers = 0;
+  const Rect log = seen.value_or("Scene/Canvas/panel_fight/info_list/Viewport", {}).first;
+  const Rect figure =
+      seen.value_or("Scene/Canvas/panel_fight/battle_pos/monster_pos/monster_battle_attck_item/Appearance",
+                    {})
+          .first;
+  for (const auto& [path, node] : seen) {
+    const auto& [rect, text] = node;
+    if (ends_with(path, "base_info/info") && contains(text, boss.show_name)) {
+      ++titles;
+      EXPECT_GE(rect[0], 0) << text;
+      EXPECT_LE(rect[0] + rect[2], 720) << text << " runs off the right of the screen";
+    } else if (contains(path, "special_skill/") && ends_with(path, "/info")) {
+      ++labels;
+      // A character of the bar's size is as wide as the size, 20.
+      EXPECT_GE(rect[2], 20.0 * static_cast<double>(text.size() / 3)) << text << " wraps below its cell";
+    } else if (contains(path, "info_list/Viewport/Content/") && !text.empty()) {
+      ++lines;
+      if (rect[1] + rect[3] <= log[1] || rect[1] >= log[1] + log[3]) continue;
+      EXPECT_GE(rect[1], log[1] - 0.5) << text << " is cut at the top of the log";
+      EXPECT_LE(rect[1] + rect[3], log[1] + log[3] + 0.5) << text << " is cut at the bottom of the log";
+    } else if (contains(path, "DamageTextPool/") && !text.empty()) {
+      ++numbers;
+      EXPECT_LE(rect[1] + rect[3], figure[1] + figure[3] / 2) << text << " lies on the middle of the figure";
+    }
+  }
+  EXPECT_EQ(titles, 1);
+  EXPECT_EQ(labels, 2);
+  EXPECT_GT(lines, 3);
+  EXPECT_EQ(numbers, 1);
 }
 
 TEST_F(Battle, FloatingNumbersOfOneMomentStackAndStayOnTheScreen) {

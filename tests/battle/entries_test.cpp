@@ -105,11 +105,15 @@ TEST_F(Entries, TowerAndAbyssTakeTheirTickets) {
   EXPECT_TRUE(sees("Trial_Tower")) << "closing the tower's fight shows the tower again";
 
   window("Endless_Battle");
-  EXPECT_THAT(send("press 挑战").toasts, Contains("材料 下品噬心魔种 不足"));
+  // The abyss takes the ticket that its window names.
+  EXPECT_THAT(text("Endless_Battle"), HasSubstr("挑战消耗 中品噬心魔种 * 1"));
   Battle_Tool::grant_item("下品噬心魔种", 1);
+  EXPECT_THAT(send("press 挑战").toasts, Contains("材料 中品噬心魔种 不足"));
+  EXPECT_EQ(held("下品噬心魔种"), 1);
+  Battle_Tool::grant_item("中品噬心魔种", 1);
   send("press 挑战");
   EXPECT_EQ(fought(), "无尽深渊");
-  EXPECT_EQ(held("下品噬心魔种"), 0);
+  EXPECT_EQ(held("中品噬心魔种"), 0);
   EXPECT_EQ(fight()->floor(), -1);
 }
 
@@ -140,6 +144,41 @@ TEST_F(Entries, WorldBossTakesOneChallengeADay) {
   SumSave::crt_needlist.DailyClear();
   Node::named("world_Boss").component<Base_Mono>()->Show();
   EXPECT_THAT(text("world_Boss"), HasSubstr("挑战次数:0/1"));
+}
+
+TEST_F(Entries, ConfirmationsOfTheBattleAskWithTheirConfirmButtonAlone) {
+  level(30);
+  SumSave::crt_MaxHero.totalPower = 10'000;
+  struct Case {
+    std::string title;
+    std::function<void()> ask;
+  };
+  const std::vector<Case> cases = {
+      {"清空战斗信息",
+       [&] {
+         UI_Manager::I().TogglePanel(Panel_List::panel_fight, true);
+         step(1);
+         send("tap panel_fight/Combat_statistics");
+       }},
+      {"挑战副本",
+       [&] {
+         window("Daily_copies");
+         send("tap Daily_copies/Scroll View/Viewport/Content/#1");
+       }},
+      {"世界Boss挑战奖励",
+       [&] {
+         window("world_Boss");
+         send("tap world_Boss/up_map");
+       }},
+  };
+  for (const Case& box : cases) {
+    SCOPED_TRACE(box.title);
+    box.ask();
+    EXPECT_EQ(text("Alert/alertbg/base_info"), box.title);
+    EXPECT_TRUE(sees("Alert/alertbg/btn_list/btn_success"));
+    EXPECT_FALSE(sees("Alert/alertbg/btn_list/btn_close")) << "a 取消 that no rule answers";
+    send("confirm");
+  }
 }
 
 TEST_F(Entries, ChallengesOfOtherPlayersMeanwhileAllCount) {

@@ -181,12 +181,19 @@ std::string RandomPlayer::random_value() {
 }
 
 std::string RandomPlayer::next_command() {
+  if (!follow_ups_.empty()) {
+    std::string follow_up = std::move(follow_ups_.front());
+    follow_ups_.pop_front();
+    return follow_up;
+  }
   std::uniform_int_distribution<int> percent(0, 99);
   const int kind = percent(draw_);
   if (kind < 3) return "confirm";
   if (kind < 6) return fmt::format("wait {}", std::uniform_int_distribution<int>(1, 30)(draw_) / 10.0);
   if (kind == 7 && percent(draw_) < 20) {
-    // The player puts the phone away for a while: days turn, and daily things start again.
+    // The player puts the phone away for a while: days turn, and back, signs in, which starts the daily
+    // things again (the dungeons' attempts among them).
+    follow_ups_ = {"open signIn", "press 签到"};
     return fmt::format("{}{}", pass_time, std::uniform_int_distribution<int>(60, 30 * 3600)(draw_));
   }
   if (kind >= 8 && kind < 13) return next_window();

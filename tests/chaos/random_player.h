@@ -11,6 +11,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <random>
 #include <set>
@@ -70,6 +71,8 @@ class RandomPlayer : public DataTest {
   std::mt19937_64 draw_;
   std::vector<std::string> history_;
   std::vector<std::size_t> windows_to_visit_;
+  /// Steps that the last one brings with it, taken next.
+  std::deque<std::string> follow_ups_;
   std::set<std::string_view> reached_;
 };
 

@@ -92,6 +92,7 @@ Rectangle {
     }
 
     Item {
+        id: skillBar
         objectName: "skill_list"
         x: Theme.margin
         y: 760
@@ -99,7 +100,10 @@ Rectangle {
         height: 110
         Node.components: "pight_show_skill"
 
-        // The four battle slots and the two of the secret manuals, empty until a skill is placed on them.
+        // The four battle slots and the two of the secret manuals, empty until a skill is placed on them. A
+        // manual's cell is wider, for the names of five characters that the manuals have.
+        readonly property int manualWidth: 122
+
         Row {
             spacing: 10
             anchors.verticalCenter: parent.verticalCenter
@@ -108,10 +112,17 @@ Rectangle {
         Row {
             spacing: 10
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            Repeater { model: 2; Card { width: 96; height: 96; sunken: true; opacity: 0.6 } }
+            Repeater { model: 2; Card { width: skillBar.manualWidth; height: 96; sunken: true; opacity: 0.6 } }
         }
         Row { objectName: "attack_skill"; spacing: 10; anchors.verticalCenter: parent.verticalCenter }
-        Row { objectName: "special_skill"; spacing: 10; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+        Row {
+            objectName: "special_skill"
+            spacing: 10
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            onChildrenChanged: {
+                for (let i = 0; i < children.length; ++i) children[i].width = skillBar.manualWidth;
+            }
+        }
     }
 
     Card {

@@ -20,7 +20,7 @@ Tappable {
     Picture {
         objectName: "icon"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: cell.named ? 12 : 10 }
-        width: cell.named ? 86 : parent.width - 20
+        width: cell.named ? 86 : Math.min(parent.width, parent.height) - 20
         height: width
     }
     Picture { x: 8; y: 8; width: 32; height: 32; source: "ui/star"; visible: cell.equipped }

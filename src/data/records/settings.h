@@ -8,6 +8,7 @@ namespace yunxu {
 /// The player's options, by their place in the settings table.
 enum class Setting {
   auto_sell_quality = 0,
+  damage_numbers_off = 1,
   battle_log_off = 2,
   effects_off = 3,
   all_sound_off = 4,

@@ -74,7 +74,7 @@ void BattleHealth::TakeDamage(int64_t damage, DamageEnum kind) {
 
 void BattleHealth::Hurt(float damage, DamageEnum kind) {
   offset = -offset;
-  if (DamageTextManager::Instance)
+  if (DamageTextManager::Instance && SumSave::crt_setting[Setting::damage_numbers_off] == 0)
     DamageTextManager::Instance->ShowDamageText(kind, fmt::format("{:.0f}", damage), node(), offset);
   if (SumSave::crt_setting[Setting::battle_log_off] != 0) return;
   const auto attack = node().component<BattleAttack>();

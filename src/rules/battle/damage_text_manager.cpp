@@ -21,6 +21,8 @@ constexpr float drift = 60;
 constexpr int64_t same_moment_frames = 12;
 constexpr int stacked_lines = 3;
 constexpr float line_height = 46;
+// A number starts at the head of the fighter's figure rather than on its middle, and rises off it.
+constexpr float head_height = 80;
 
 }  // namespace
 
@@ -51,7 +53,8 @@ void DamageTextManager::ShowDamageText(DamageEnum kind, const std::string& text,
                                                      : normalColor;
   number.move_to_front();
   number.set_active(true);
-  number.set_position(fighter.position() + Vec2{0, line_height * static_cast<float>(line_for(fighter))});
+  number.set_position(fighter.position() +
+                      Vec2{0, head_height + line_height * static_cast<float>(line_for(fighter))});
   Text(number).set_text(enum_name(kind) + text);
   Text(number).set_color(color);
   number.set_alpha(1);

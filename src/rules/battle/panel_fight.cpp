@@ -60,7 +60,7 @@ void panel_fight::Initialize() {
   on_click(Find("btn_list/close_btn"), [this] { Close(); });
   on_click(Find("Combat_statistics"), [] {
     Alert::Show(
-        "清空战斗信息", "是否清空战斗信息", [] { Combat_statistics::Init(); }, {}, false);
+        "清空战斗信息", "是否清空战斗信息", [] { Combat_statistics::Init(); }, {}, true);
   });
   expose("Game_Next_Map", [this] { Game_Next_Map(); });
   expose("Game_Over", [this] { Game_Over(); });

@@ -82,7 +82,7 @@ void Daily_copies::confirm(const Ref<copies_item>& row) {
   Alert::Show("挑战副本", text, while_alive([this, row] {
                 if (row) enter(row);
               }),
-              {}, false);
+              {}, true);
 }
 
 void Daily_copies::enter(const Ref<copies_item>& row) {

@@ -133,7 +133,7 @@ void panel_wodleBoss::GainRewards(int64_t damage, bool first_try) {
     SumSave::crt_accumulatedrewards.Set(user_Accumulatedrewards_vo::glory_points, first_try_glory);
     text += fmt::format("\n荣誉 + {}", first_try_honour);
   }
-  Alert::Show("世界Boss挑战奖励", text, {}, {}, false);
+  Alert::Show("世界Boss挑战奖励", text, {}, {}, true);
 }
 
 void panel_TrialTower::Initialize() {
