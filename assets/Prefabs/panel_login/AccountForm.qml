@@ -13,7 +13,7 @@ Dialog {
         width: parent.width
         spacing: 18
 
-        Label { width: parent.width; size: Theme.small; color: Theme.muted; text: "账户与密码均不少于6位；新账户会在所选区创建角色，并绑定本设备。" }
+        Label { width: parent.width; size: Theme.small; color: Theme.muted; text: "账户与密码均不少于6位。\n新账户会在所选区创建角色，并绑定本设备。" }
         InputField { objectName: "account"; width: parent.width; height: 72; placeholder: "账户"; maximumLength: 32 }
         InputField { objectName: "password"; width: parent.width; height: 72; placeholder: "密码"; secret: true; maximumLength: 64 }
         Item {

@@ -62,16 +62,15 @@ Item {
         width: parent.width
         sunken: true
 
-        // A farmer, faint, in the room that few plots leave; with none, over the empty text.
+        // A farmer, faint, in the room that few plots leave; with none, the list shows its own empty state.
         Item {
             id: room
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 12 }
-            height: parent.height - 24 - (plots.contentHeight > 0 ? plots.contentHeight + Theme.margin : 0)
-            visible: height >= 240
+            height: parent.height - 24 - plots.contentHeight - Theme.margin
+            visible: plots.contentHeight > 0 && height >= 240
 
             Picture {
                 anchors.centerIn: parent
-                anchors.verticalCenterOffset: plots.contentHeight > 0 ? 0 : -160
                 width: Math.min(260, parent.height - 40)
                 height: width
                 source: "ui/panel/panel_manor"
@@ -82,7 +81,8 @@ Item {
             id: plots
             anchors { fill: parent; margins: 12 }
             columns: 4
-            emptyText: "尚无可耕种的土地"
+            emptyText: "尚无可耕种的土地，点扩容开垦"
+            emptyIcon: "ui/panel/panel_manor"
         }
     }
 }

@@ -73,7 +73,7 @@ Panel {
             y: -Theme.headerHeight - Theme.margin
             title: "技能上阵"
             boxWidth: 684
-            boxHeight: 620
+            boxHeight: 544
             Node.active: false
             Node.components: "offect_up_skill"
 

@@ -16,13 +16,14 @@ namespace {
 constexpr float fade_seconds = 1;
 // Canvas units a second.
 constexpr float drift = 60;
-// Numbers that a fighter takes within these frames of each other are stacked, a line apart, at most this
-// many.
+// Numbers that a fighter takes within these frames of each other are stacked a line apart, at most this
+// many, each below the last: over the figure, on their plates, rather than up over the fighter's title.
 constexpr int64_t same_moment_frames = 12;
 constexpr int stacked_lines = 3;
 constexpr float line_height = 46;
-// A number starts at the head of the fighter's figure rather than on its middle, and rises off it.
-constexpr float head_height = 80;
+// A number starts at the head of the fighter's figure rather than on its middle, and rises off it; low
+// enough that it has mostly faded by the time it reaches the title above the figure.
+constexpr float head_height = 60;
 
 }  // namespace
 
@@ -54,7 +55,7 @@ void DamageTextManager::ShowDamageText(DamageEnum kind, const std::string& text,
   number.move_to_front();
   number.set_active(true);
   number.set_position(fighter.position() +
-                      Vec2{0, head_height + line_height * static_cast<float>(line_for(fighter))});
+                      Vec2{0, head_height - line_height * static_cast<float>(line_for(fighter))});
   Text(number).set_text(enum_name(kind) + text);
   Text(number).set_color(color);
   number.set_alpha(1);
