@@ -27,6 +27,13 @@ class Achievements : public DataTest {
     send("open panel_achievement");
   }
   std::string row(int place) { return text(fmt::format("{}/#{}", book, place)); }
+  /// Whether the row shows its next stage as reached and waiting to be claimed.
+  static bool ready(int place) {
+    return Node::named("panel_achievement")
+        .find("achievementList/Viewport/Content")
+        .child(place)
+        .flag("ready");
+  }
   Answer tap(int place) { return send(fmt::format("tap {}/#{}", book, place)); }
   Answer claim(int place) {
     tap(place);
@@ -73,6 +80,8 @@ TEST_F(Achievements, AStageIsClaimedOnceFromItsThresholdAndTheCardListsWhatItGav
   tap(growth);
   tap(online);
   EXPECT_EQ(text(card), "在线时间\n成长成就 在线时间\nLv1.成就阶段 59/60\n关闭\n领取");
+  EXPECT_FALSE(ready(online));
+  EXPECT_TRUE(ready(kills)) << "a reached stage stands out until it is claimed";
   EXPECT_THAT(send("tap panel_achievement/show_offect/btn_list/btn_item").toasts,
               ElementsAre("未达到领取条件"));
   count(Achieve_collect::在线时间, 1);
@@ -81,6 +90,7 @@ TEST_F(Achievements, AStageIsClaimedOnceFromItsThresholdAndTheCardListsWhatItGav
   EXPECT_EQ(SumSave::crt_bag_resources.count("命运金币"), coins + 1);
   EXPECT_FALSE(sees(card)) << "the card closes after a claim";
   EXPECT_EQ(row(online), "闭关渐久 (60/600)");
+  EXPECT_FALSE(ready(online)) << "claimed, the row waits for its next stage";
   EXPECT_THAT(claim(online).toasts, ElementsAre("未达到领取条件"));
   EXPECT_EQ(SumSave::crt_bag_resources.count("命运金币"), coins + 1);
   send("tap panel_achievement/show_offect/btn_list/close_card");

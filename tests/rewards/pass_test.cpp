@@ -57,6 +57,12 @@ TEST_F(Pass, AFinishedTaskPaysACoinAndAPointOfPassExperienceOnce) {
   for (int minute = 0; minute < 119; ++minute) pass().progress(PassTask::minutes_online);
   EXPECT_THAT(send(claim_task(0)).toasts, ElementsAre("未满足完成条件"));
   pass().progress(PassTask::minutes_online);
+  const auto first_row = [&] {
+    return window->node().find("bg_main/task/task_list/Viewport/Content").child(0);
+  };
+  EXPECT_FALSE(first_row().flag("ready"));
+  window->Show_Pass_Progress();
+  EXPECT_TRUE(first_row().flag("ready")) << "a finished task stands out until it is claimed";
   EXPECT_THAT(send(claim_task(0)).toasts, IsEmpty());
   const Answer box = send("confirm");
   ASSERT_EQ(box.boxes.size(), 1u);
@@ -64,7 +70,8 @@ TEST_F(Pass, AFinishedTaskPaysACoinAndAPointOfPassExperienceOnce) {
   EXPECT_EQ(box.boxes[0].text, "命运金币*1");
   EXPECT_EQ(SumSave::crt_bag_resources.count("命运金币"), 1);
   EXPECT_EQ(text(task(0)), "在线120分钟\n进度:120/120\n奖励:命运金币 * 1");
-  EXPECT_TRUE(window->node().find("bg_main/task/task_list/Viewport/Content").child(0).find("state").active());
+  EXPECT_TRUE(first_row().find("state").active());
+  EXPECT_FALSE(first_row().flag("ready"));
   EXPECT_THAT(send(claim_task(0)).toasts, ElementsAre("任务已完成"));
   pass().progress(PassTask::minutes_online);
   EXPECT_EQ(pass().data_day_state.at(0), user_pass_vo::claimed);

@@ -68,6 +68,12 @@ std::string row_text(const db_achievement_VO& row, const user_achievement_vo& re
   return fmt::format("{} ({}/{})", title(row, *stage), p, threshold(row, *stage));
 }
 
+bool stage_ready(const db_achievement_VO& row, const user_achievement_vo& record) {
+  const int64_t* stage = record.user_achievements_lv.find(counter(row));
+  const int64_t next = stage ? *stage : 0;
+  return next < count_of(row.achievement_needs) && progress(row, record) >= threshold(row, next);
+}
+
 std::string card_text(const db_achievement_VO& row, const user_achievement_vo& record) {
   std::string text = group_name(row) + " " + counter(row);
   const int64_t* stage = record.user_achievements_lv.find(counter(row));

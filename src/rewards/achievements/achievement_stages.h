@@ -23,6 +23,8 @@ struct StageReward {
 
 /// The row of an achievement: its stage's title and the progress toward it.
 std::string row_text(const db_achievement_VO& row, const user_achievement_vo& record);
+/// Whether the next stage's threshold is reached, so that the stage waits to be claimed.
+bool stage_ready(const db_achievement_VO& row, const user_achievement_vo& record);
 /// The card: the group and the counter, the stages claimed and what they gave, and the next stage.
 std::string card_text(const db_achievement_VO& row, const user_achievement_vo& record);
 

@@ -137,7 +137,9 @@ void plant_achievement::CompleteAchievementTasks() {
 }
 
 void ach_item::Init() {
-  if (data) info.set_text(achievements::row_text(*data, SumSave::crt_achievement));
+  if (!data) return;
+  info.set_text(achievements::row_text(*data, SumSave::crt_achievement));
+  node().set("ready", achievements::stage_ready(*data, SumSave::crt_achievement));
 }
 
 }  // namespace yunxu

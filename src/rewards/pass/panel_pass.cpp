@@ -201,6 +201,7 @@ void task_item::progress(int value, bool isFinish) {
                                           Show_Color::Blue(fmt::format("{}/{}", shown, task.target)),
                                           Show_Color::Red("命运金币 * 1")));
   Find("state").set_active(isFinish);
+  node().set("ready", !isFinish && State(value));
 }
 
 bool task_item::State(int value) const { return pass::task_finished(index, value); }
