@@ -9,6 +9,7 @@
 #include "frame/mvc/notify.h"
 #include "growth/bag/strengthening.h"
 #include "platform/scene/resources.h"
+#include "smallworld/farm/farm_rules.h"
 #include "support/in_process.h"
 #include "support/shell.h"
 
@@ -568,6 +569,16 @@ class Content : public DataTest {
       if (energy < below) fault(fmt::format("less than the {} of the level below", below));
       below = energy;
     }
+    // The last farm plot that a level opens can be bought with what the level holds.
+    for (int level = 1; level < count_of(levels.word_lv_max_value); ++level) {
+      const int64_t price = farm::plot_price(farm::plot_limit(level) - 1);
+      const int64_t ceiling = at(levels.word_lv_max_value, level);
+      if (price > ceiling)
+        faults.add(
+            "db_lv", 0, "word_lv_max_value",
+            fmt::format("small-world level {} opens a farm plot of {} 灵气, more than the {} that it holds",
+                        level, price, ceiling));
+    }
   }
 
   void check_sprites() {
@@ -866,7 +877,9 @@ TEST_F(Content, NamesTheTableAndRowOfEachFault) {
         "(word_lv_exp): small-world level 2 costs 600 灵气, less than the 3100 of the level below",
         "(word_lv_exp): small-world level 3 costs 0 灵气, less than an hour of its 14 a minute",
         "(word_lv_exp): small-world level 4 costs 300000 灵气, more than the 9000 that it holds",
-        "(word_lv_exp): small-world level 4 costs 300000 灵气, more than a day of its 17 a minute"})
+        "(word_lv_exp): small-world level 4 costs 300000 灵气, more than a day of its 17 a minute",
+        "(word_lv_max_value): small-world level 1 opens a farm plot of 5000 灵气, more than the 3050 that it "
+        "holds"})
     EXPECT_THAT(faults.text(), testing::HasSubstr(fault));
 }
 

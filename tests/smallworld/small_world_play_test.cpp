@@ -82,11 +82,11 @@ TEST_F(SmallWorldPlay, TheFanOpensTheWorldWhichRisesAndFarmsAcrossRestarts) {
   EXPECT_THAT(game.send("press 激活").toasts, Contains("小世界开启成功"));
   game.send("open panel_smallWorld");
   EXPECT_THAT(game.text("panel_smallWorld/bg_main/Scroll View"),
-              AllOf(StartsWith("界灵：Lv.1\n灵气 ：1500(Max3050)\n"),
+              AllOf(StartsWith("界灵：Lv.1\n灵气 ：1500(Max5000)\n"),
                     HasSubstr("升级需求 1.灵珠 * 100000\n2.灵气 * 500")));
   game.send("press 升级");
   EXPECT_THAT(game.text("panel_smallWorld/bg_main/Scroll View"),
-              AllOf(StartsWith("界灵：Lv.2\n灵气 ：1000(Max4200)\n"), HasSubstr("升级需求 1.灵珠 * 200000")));
+              AllOf(StartsWith("界灵：Lv.2\n灵气 ：1000(Max5000)\n"), HasSubstr("升级需求 1.灵珠 * 200000")));
   EXPECT_THAT(game.send("press 升级").toasts, ElementsAre("材料不足"));
 
   // The world opened with one empty plot; a seed goes into it and a second plot is bought.

@@ -13,7 +13,7 @@ std::string info(Player& player) { return player.text("panel_smallWorld/bg_main/
 TEST_F(WorldHub, ShowsWhatTheWorldsLevelYieldsAndWhatTheNextLevelCosts) {
   EXPECT_EQ(
       info(*this),
-      "界灵：Lv.1\n灵气 ：0(Max3050)\n每分钟可获得 ：8灵气\n历练获得 :10%\n最大种植数量 :3个\n"
+      "界灵：Lv.1\n灵气 ：0(Max5000)\n每分钟可获得 ：8灵气\n历练获得 :10%\n最大种植数量 :3个\n"
       "最大宠物数量 :1个\n宠物探险数量 :1个\n宠物探险时长 :7小时\n宠物属性继承 :5%\n宠物孵化最高品质 :1\n"
       "升级需求 1.灵珠 * 100000\n2.灵气 * 500");
 }
