@@ -16,6 +16,8 @@ Rectangle {
     Node.components: "equip_item"
 
     Blocker {}
+    // Shown over a window, it is a box that the toasts keep clear of.
+    ModalArea { anchors.fill: parent }
     Rectangle {
         x: 4; y: 4; width: parent.width - 8; height: 132
         radius: Theme.radius - 2
