@@ -28,6 +28,7 @@ Panel {
             anchors { fill: parent; margins: 12 }
             columns: 4
             emptyText: "本期暂无奖励"
+            roomIcon: "ui/hall/panel_fatePalace"
         }
     }
     Item {
