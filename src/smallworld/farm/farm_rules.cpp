@@ -31,7 +31,7 @@ int64_t plot_price(int plots) {
 
 bool ripe_to_hand(const Plot& plot) {
   const user_plant_vo* plant = plant_on(plot);
-  return plant && seconds_left(plot, *plant) <= 0;
+  return plant && ripe_to_hand(seconds_left(plot, *plant));
 }
 
 std::vector<Harvest> harvest_ripe() {

@@ -16,6 +16,8 @@ int64_t plot_price(int plots);
 /// Ripe to the player's hand, in the farm's cells and its harvest: from the second in which the plant's
 /// growing time has passed, one second before the automatic farm takes it in.
 bool ripe_to_hand(const Plot& plot);
+/// The same for a sown plot whose seconds left are known.
+constexpr bool ripe_to_hand(int64_t seconds_left) { return seconds_left <= 0; }
 
 /// A crop taken in: what it gave, and how much.
 struct Harvest {

@@ -28,7 +28,7 @@ void seed_item::Init(const Plot& plot) {
   }
   const int64_t left = farm::seconds_left(plot, *plant);
   icon.set_active(true);
-  if (!farm::ripe_to_hand(plot)) {
+  if (!farm::ripe_to_hand(left)) {
     icon.set_sprite(UI_Manager::GetEquipSprite(plant->plantName));
     // The countdown runs one second ahead of the clock, so that it reads 00:00:00 in the last second before
     // the plant is ripe.
