@@ -1,5 +1,7 @@
 #include "support/player.h"
 
+#include <string_view>
+
 #include "frame/common/array_helper.h"
 
 namespace yunxu {
@@ -39,8 +41,11 @@ Texts Player::toasts_over_boxes() {
                     rect[0].number(),
                     rect[0].number() + rect[2].number()};
     if (path.ends_with("/modal_box")) boxes.push_back(seen);
-    const std::size_t line = path.find("Alert_Dec/container/");
-    if (line != std::string::npos && path.find('/', line + 20) == std::string::npos) toasts.push_back(seen);
+    // A toast is a line right under the toasts' container.
+    constexpr std::string_view lines = "Alert_Dec/container/";
+    const std::size_t line = path.find(lines);
+    if (line != std::string::npos && path.find('/', line + lines.size()) == std::string::npos)
+      toasts.push_back(seen);
   }
   Texts covering;
   for (const Seen& toast : toasts) {

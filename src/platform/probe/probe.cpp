@@ -90,9 +90,11 @@ std::string misfit_of(const QQuickItem* text) {
     return item->mapRectToItem(canvas, item->boundingRect()).adjusted(-slack, -slack, slack, slack);
   };
   for (const QQuickItem* outer = text->parentItem(); outer && outer != canvas; outer = outer->parentItem()) {
-    if (!outer->clip() || outline(outer).contains(on_canvas)) continue;
+    if (!outer->clip()) continue;
+    const QRectF clip = outline(outer);
+    if (clip.contains(on_canvas)) continue;
     // Wholly hidden, it is not seen at all.
-    if (!outline(outer).intersects(on_canvas) || outer->inherits("QQuickFlickable")) return "";
+    if (!clip.intersects(on_canvas) || outer->inherits("QQuickFlickable")) return "";
     return "clipped by " + describe(outer);
   }
   if (!outline(canvas).contains(on_canvas)) return "off the screen";
