@@ -45,31 +45,11 @@ Item {
 
         Label { objectName: "Hp_text"; anchors.fill: parent; centered: true; size: Theme.small; outlined: true }
     }
-    // The title is as wide as its text, on a shade, and is drawn shifted to stay whole on the field when the
-    // fighter stands near its side; the longest titles shrink to the field's width.
-    Item {
-        id: title
-
-        readonly property real edge: 8
-        readonly property real room: fighter.parent && fighter.parent.parent ? fighter.parent.parent.width : 0
-        readonly property real fieldX: (fighter.parent ? fighter.parent.x : 0) + fighter.x + x
-
+    FighterTitle {
         objectName: "base_info"
+        owner: fighter
+        restingWidth: 300
         anchors.horizontalCenter: parent.horizontalCenter
         y: -40
-        width: room > 0 ? Math.min(room - 2 * edge, Math.max(190, caption.implicitWidth + 8)) : 300
-        height: 34
-        transform: Translate { x: title.room <= 0 ? 0 : Math.max(title.edge - title.fieldX, Math.min(0, title.room - title.edge - title.fieldX - title.width)) }
-
-        // A shade under the text, for the bright parts of the field such as the moon.
-        Rectangle {
-            anchors.centerIn: parent
-            width: Math.min(parent.width, caption.contentWidth + 20)
-            height: parent.height
-            radius: height / 2
-            color: "#a00b1417"
-            visible: caption.text !== ""
-        }
-        Label { id: caption; objectName: "info"; anchors.fill: parent; centered: true; fit: true; wrapMode: Text.NoWrap; size: Theme.small; outlined: true }
     }
 }
