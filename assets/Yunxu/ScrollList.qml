@@ -68,17 +68,16 @@ Item {
             tint: "#1b2c32"
         }
     }
-    Column {
+    EmptyState {
         id: ending
 
         readonly property bool closing: !list.empty && list.endText !== "" && content.height + 120 < list.height
 
         y: list.empty ? Math.max(content.height + 48, Math.round(list.height * 0.22)) : content.height + 32
         width: list.width
-        spacing: 16
         visible: list.emptyIcon !== "" && (list.empty || closing)
-
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 112; height: 112; opacity: 0.4; source: list.emptyIcon; visible: list.empty }
-        Label { width: parent.width; centered: true; size: list.empty ? Theme.body : Theme.small; color: Theme.muted; text: list.empty ? list.emptyText : list.endText }
+        icon: list.empty ? list.emptyIcon : ""
+        size: list.empty ? Theme.body : Theme.small
+        text: list.empty ? list.emptyText : list.endText
     }
 }

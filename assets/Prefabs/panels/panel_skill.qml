@@ -34,14 +34,12 @@ Panel {
                 spacing: 12
             }
             // An empty page, as every empty list shows it: its picture over its text in the upper part.
-            Column {
+            EmptyState {
                 y: Math.round(parent.height * 0.22)
                 width: parent.width
-                spacing: 16
                 visible: page.text === ""
-
-                Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 112; height: 112; opacity: 0.4; source: "ui/panel/panel_skill" }
-                Label { width: parent.width; centered: true; color: Theme.muted; text: "尚未学会此类技能" }
+                icon: "ui/panel/panel_skill"
+                text: "尚未学会此类技能"
             }
             Button { id: page; objectName: "page_info"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 } width: 260; visible: text !== "" }
         }
