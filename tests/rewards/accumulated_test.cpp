@@ -31,6 +31,13 @@ class Accumulated : public DataTest {
   }
   static std::string claim(int tier) { return fmt::format("tap {}/#{}/bg/reward", tiers, tier); }
   static auto& flags() { return SumSave::crt_accumulatedrewards.accumulated_rewards; }
+  /// Whether a tier shows its need as met (its claim button looks available), and as waiting to be claimed
+  /// (the gold edge).
+  static std::pair<bool, bool> reached_and_claimable(int tier) {
+    const Node row =
+        Node::named("Panel_Accumulatedrewards").find("bg/Scroll View/Viewport/Content").child(tier);
+    return {row.flag("reached"), row.flag("claimable")};
+  }
   static int64_t held(currency_unit unit) { return SumSave::crt_user_unit.amount(unit); }
 };
 
@@ -39,7 +46,8 @@ TEST_F(Accumulated, SignInDaysPayTheirTiersOnceWithTheGiftPacksPointsAndPills) {
   EXPECT_EQ(text("Panel_Accumulatedrewards/bg/type"), "累积签到奖励");
   EXPECT_EQ(text("Panel_Accumulatedrewards/bg/base_info"), "累积签到天数 0");
   EXPECT_EQ(text(fmt::format("{}/#0/need_info", tiers)), "累积需求 1天");
-  EXPECT_THAT(send(claim(0)).toasts, ElementsAre("未满足领取条件"));
+  EXPECT_EQ(reached_and_claimable(0), std::pair(false, false));
+  EXPECT_THAT(send(claim(0)).toasts, ElementsAre("未满足领取条件")) << "an unavailable button still answers";
   EXPECT_EQ(flags().size(), 1u);
   EXPECT_THAT(flags().at(2), ElementsAre(0));
 
@@ -48,6 +56,8 @@ TEST_F(Accumulated, SignInDaysPayTheirTiersOnceWithTheGiftPacksPointsAndPills) {
   send("confirm");
   send("tap signIn/btn_maxsignln");
   EXPECT_EQ(text("Panel_Accumulatedrewards/bg/base_info"), "累积签到天数 1");
+  EXPECT_EQ(reached_and_claimable(0), std::pair(true, true));
+  EXPECT_EQ(reached_and_claimable(1), std::pair(false, false));
   const int64_t pills = held(currency_unit::魔丸);
   const int glory = SumSave::crt_accumulatedrewards.sum_recharge;
   send(claim(0));
@@ -55,6 +65,7 @@ TEST_F(Accumulated, SignInDaysPayTheirTiersOnceWithTheGiftPacksPointsAndPills) {
   EXPECT_EQ(held(currency_unit::魔丸), pills + 300);
   EXPECT_EQ(SumSave::crt_accumulatedrewards.sum_recharge, glory + 100);
   EXPECT_FALSE(sees(claim(0).substr(4))) << "a claimed tier has no claim button";
+  EXPECT_EQ(reached_and_claimable(0), std::pair(true, false));
   // A claim that reaches the window again pays nothing more.
   UI_Manager::I().existing_panel<Panel_Accumulatedrewards>("Panel_Accumulatedrewards")->Reward(0);
   EXPECT_EQ(held(currency_unit::魔丸), pills + 300);

@@ -40,6 +40,14 @@ class SignIn : public DataTest {
     open();
   }
   static int64_t held(currency_unit unit) { return SumSave::crt_user_unit.amount(unit); }
+  /// Whether the sign-in button looks open, with its label.
+  std::pair<bool, std::string> sign_in_button() {
+    return {window->node().find("btn_signln").flag("available"), text("signIn/btn_signln")};
+  }
+  /// Whether a day cell shows the gold edge of a cell that can be claimed.
+  bool claimable(int cell) {
+    return window->node().find("Scroll View/Viewport/Content").child(cell).flag("claimable");
+  }
 
   Ref<signIn> window;
 };
@@ -53,8 +61,11 @@ TEST_F(SignIn, OncePerServerDayWithTheDaysPayAndTheResetOfEveryDailyCounter) {
   counts.user_value_list.front() = {"37", "150"};
   SumSave::crt_pass.data_day_state = {120, -1, 3, 0, 0, -1};
   const int64_t pearls = held(currency_unit::灵珠);
+  const std::pair<bool, std::string> open_today{true, "签到"};
+  const std::pair<bool, std::string> done_today{false, "今日已签到"};
 
   at("2030-01-01 23:59:00");
+  EXPECT_EQ(sign_in_button(), open_today);
   const Answer signed_in = send("tap signIn/btn_signln");
   EXPECT_THAT(signed_in.toasts, ElementsAre("签到成功"));
   EXPECT_EQ(held(currency_unit::灵珠), pearls + 1'000'000);
@@ -70,19 +81,26 @@ TEST_F(SignIn, OncePerServerDayWithTheDaysPayAndTheResetOfEveryDailyCounter) {
       box.boxes[0].text,
       "\n签到奖励\n灵珠 * 100万\n荣耀点 * 2\n通行证已重置\n宝箱已重置\n每日副本已重置\n世界boss已重置\n");
   EXPECT_EQ(text("signIn/bg/info"), "签到奖励\n累积签到天数 * 1 天\n签到获得灵珠* 2000000");
+  EXPECT_EQ(sign_in_button(), done_today) << "signed in, the button looks done";
 
-  // The next server day opens at midnight; a second press that day is refused and changes nothing.
+  // The next server day opens at midnight, on the open window too; a second press that day is refused and
+  // changes nothing.
   at("2030-01-02 00:01:00");
+  step();
+  EXPECT_EQ(sign_in_button(), open_today);
   EXPECT_THAT(send("tap signIn/btn_signln").toasts, ElementsAre("签到成功"));
   send("confirm");
   counts.store_value_dic["命运金币"] = 1;
   at("2030-01-02 00:02:00");
-  EXPECT_THAT(send("tap signIn/btn_signln").toasts, ElementsAre("今日已签到"));
+  EXPECT_THAT(send("tap signIn/btn_signln").toasts, ElementsAre("今日已签到"))
+      << "a done button still answers";
+  EXPECT_EQ(sign_in_button(), done_today);
   EXPECT_EQ(counts.store_value_dic.value_or("命运金币", 0), 1);
   EXPECT_EQ(held(currency_unit::灵珠), pearls + 3'000'000);
 
   // The day and the counts are kept across a restart of the game.
   restart();
+  EXPECT_EQ(sign_in_button(), done_today);
   EXPECT_EQ(SumSave::crt_signin.number, 2);
   EXPECT_EQ(SumSave::crt_signin.max_number, 2);
   EXPECT_EQ(db.sql("SELECT now_time, number FROM mo_user_signin"), "2030-01-02 00:00:00\t2");
@@ -111,8 +129,11 @@ TEST_F(SignIn, ACellIsPaidOnceFromTheDayItsDaysAreReached) {
   const Node cells = window->node().find("Scroll View/Viewport/Content");
   ASSERT_EQ(cells.child_count(), count_of(SumSave::db_Signins));
   EXPECT_THAT(send("tap signIn/Scroll View/Viewport/Content/#0").toasts, ElementsAre("未满足领取条件"));
+  EXPECT_FALSE(claimable(0));
   send("tap signIn/btn_signln");
   send("confirm");
+  EXPECT_TRUE(claimable(0)) << "the day signed in reaches the first cell, which stands out";
+  EXPECT_FALSE(claimable(1));
   const int64_t pearls = held(currency_unit::灵珠);
   // Two boxes asked for one cell pay once.
   const auto first = cells.child(0).component<signln_item>();
@@ -125,6 +146,7 @@ TEST_F(SignIn, ACellIsPaidOnceFromTheDayItsDaysAreReached) {
   EXPECT_THAT(boxes.toasts, ElementsAre("领取成功"));
   EXPECT_EQ(held(currency_unit::灵珠), pearls + 50'000);
   EXPECT_THAT(send("tap signIn/Scroll View/Viewport/Content/#0").toasts, ElementsAre("已领取奖励"));
+  EXPECT_FALSE(claimable(0)) << "claimed";
   EXPECT_TRUE(save());
   EXPECT_EQ(db.sql("SELECT user_value FROM mo_user_signin"), "1 0 0 0 0 0 0 0 0 0 0 0 ");
 }

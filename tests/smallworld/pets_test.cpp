@@ -1,4 +1,5 @@
 #include "rules/rules/pet_grant.h"
+#include "smallworld/pets/hatching_progress.h"
 #include "smallworld/pets/pet_rules.h"
 #include "smallworld/world_fixture.h"
 
@@ -42,6 +43,13 @@ class Pets : public SmallWorldTest {
     return text(
         fmt::format("hatching_progress/Pet_info/base_info/Scroll View/Viewport/Content/#{}", attribute));
   }
+  /// The cells of the list that are highlighted, as 1 and 0 in list order.
+  static std::string highlighted() {
+    std::string marks;
+    for (const Node& cell : Node::named("hatching_progress").find("Pet_list/Viewport/items").children())
+      marks += cell.flag("selected") ? '1' : '0';
+    return marks;
+  }
   static std::string states() {
     return join(SumSave::crt_pet.pet_list, " ", [](const PetPtr& pet) { return pet->pet_state; });
   }
@@ -51,10 +59,11 @@ TEST_F(Pets, ATabWithNothingToChooseShowsItsLineInPlaceOfTheAttributesUntilThere
   const struct {
     int tab;
     const char* nothing;
+    const char* empty_list;
     std::function<void()> something;
   } tabs[] = {
-      {0, "还没有灵宠，到【宠物蛋】里孵化一只", [] { Battle_Tool::Obtain_Pet("灵狐", 1); }},
-      {1, "背包里没有宠物蛋",
+      {0, "还没有灵宠，到【宠物蛋】里孵化一只", "数量：0/6", [] { Battle_Tool::Obtain_Pet("灵狐", 1); }},
+      {1, "背包里没有宠物蛋", "数量：0",
        [] {
          give({{egg, 1}});
        }},
@@ -63,6 +72,8 @@ TEST_F(Pets, ATabWithNothingToChooseShowsItsLineInPlaceOfTheAttributesUntilThere
     SCOPED_TRACE(shown.nothing);
     tab(shown.tab);
     EXPECT_EQ(text("hatching_progress/Pet_info/base_info"), shown.nothing);
+    EXPECT_EQ(text("hatching_progress/Pet_list"), shown.empty_list)
+        << "one message says that there is nothing";
     shown.something();
     tab(shown.tab);
     EXPECT_THAT(row(0), testing::MatchesRegex("生命值\n[0-9]+"));
@@ -73,7 +84,7 @@ TEST_F(Pets, ATabWithNothingToChooseShowsItsLineInPlaceOfTheAttributesUntilThere
 TEST_F(Pets, HatchesAnEggOnItsTimeAcrossARestartAndGivesOnePet) {
   give({{egg, 1}});
   EXPECT_THAT(tab(1), ElementsAre("切换到宠物蛋"));
-  EXPECT_EQ(text("hatching_progress/Pet_list"), "灵狐蛋\n1\n数量：1");
+  EXPECT_EQ(text("hatching_progress/Pet_list"), "灵狐蛋\n数量：1");
   // The egg shows what its pet is worth at level 1.
   EXPECT_EQ(row(0), "生命值\n220");
   EXPECT_EQ(row(6), "物理攻击\n0 - 23");
@@ -92,7 +103,7 @@ TEST_F(Pets, HatchesAnEggOnItsTimeAcrossARestartAndGivesOnePet) {
   EXPECT_EQ(countdown(), "剩余时间：00:00:00");
   EXPECT_FALSE(pets::receive_pet()) << "not due yet";
   send("wait 1");
-  EXPECT_THAT(toasts("tap hatching_progress/Pet_info/pet_receive"), ElementsAre("宠物灵狐 孵化成功"));
+  EXPECT_THAT(toasts("tap hatching_progress/Pet_info/pet_receive"), IsEmpty()) << "receiving says nothing";
   EXPECT_FALSE(sees("hatching_progress/Pet_info/pet_receive"));
   ASSERT_EQ(SumSave::crt_pet.pet_list.size(), 1u);
   EXPECT_EQ(SumSave::crt_pet.pet_list[0]->petName, "灵狐");
@@ -101,6 +112,30 @@ TEST_F(Pets, HatchesAnEggOnItsTimeAcrossARestartAndGivesOnePet) {
   EXPECT_FALSE(pets::receive_pet()) << "an egg yields one pet";
   EXPECT_EQ(SumSave::crt_achievement.user_achievements.value_or("孵化宠物", 0), 1);
   EXPECT_EQ(saved("SELECT user_value LIKE '灵狐,%,1,1,0,%|%|%,0' FROM mo_user_pet"), "1");
+}
+
+TEST_F(Pets, TheEggListHasACellForEveryEggAndCountsThemAll) {
+  give({{egg, 3}, {"玄龟蛋", 2}});
+  tab(1);
+  EXPECT_EQ(text("hatching_progress/Pet_list"), "灵狐蛋\n灵狐蛋\n灵狐蛋\n玄龟蛋\n玄龟蛋\n数量：5");
+  EXPECT_EQ(highlighted(), "10000");
+  tap_cell(3);
+  EXPECT_EQ(highlighted(), "00010") << "the egg tapped, not every egg of its kind";
+  EXPECT_THAT(toasts("press 孵化"), ElementsAre("宠物玄龟 孵化开始"));
+  EXPECT_EQ(text("hatching_progress/Pet_list"), "玄龟蛋\n孵化中\n灵狐蛋\n灵狐蛋\n灵狐蛋\n玄龟蛋\n数量：4");
+  EXPECT_EQ(highlighted(), "10000");
+
+  // A bag of many eggs of a kind shows a page of them, and the last tells how many it stands for.
+  constexpr int most = hatching_progress::most_cells_per_egg;
+  give({{egg, 23}});
+  tab(1);
+  const Node cells = Node::named("hatching_progress").find("Pet_list/Viewport/items");
+  const auto count_on = [&](int cell) { return cells.child(cell).find("count").text("text"); };
+  ASSERT_EQ(cells.child_count(), 1 + most + 1);
+  EXPECT_EQ(count_on(0), "孵化中");
+  EXPECT_EQ(count_on(most - 1), "");
+  EXPECT_EQ(count_on(most), fmt::format("×{}", 26 - most + 1));
+  EXPECT_EQ(text("hatching_progress/Pet_list/Text"), "数量：27");
 }
 
 TEST_F(Pets, RefusesAHatchWhileAnotherHatchesWithoutAnEggOrAtTheLimitAndNeverPaysForAnEggOfNoPet) {
@@ -116,7 +151,7 @@ TEST_F(Pets, RefusesAHatchWhileAnotherHatchesWithoutAnEggOrAtTheLimitAndNeverPay
   tap_cell(1);
   EXPECT_THAT(toasts("press 孵化"), ElementsAre("宠物玄龟 孵化开始"));
   // The hatching egg comes first, then the bag's.
-  EXPECT_EQ(text("hatching_progress/Pet_list"), "玄龟蛋\n孵化中\n灵狐蛋\n1\n玄龟蛋\n1\n数量：2");
+  EXPECT_EQ(text("hatching_progress/Pet_list"), "玄龟蛋\n孵化中\n灵狐蛋\n玄龟蛋\n数量：2");
   tap_cell(2);
   EXPECT_THAT(toasts("press 孵化"), ElementsAre("宠物玄龟 正在孵化"));
   EXPECT_EQ(held("玄龟蛋"), 1);
@@ -150,8 +185,14 @@ TEST_F(Pets, FeedsGuardsSendsOutAndReleasesPetsAndAnAwayPetLeavesItsExpeditionWh
   EXPECT_EQ(std::pair(owned[0]->level, owned[0]->exp), std::pair(2, 0));
   EXPECT_EQ(text("hatching_progress/Pet_list/Viewport/items/#0"), "灵狐lv:2");
 
+  EXPECT_EQ(highlighted(), "10") << "feeding keeps the highlight";
   EXPECT_THAT(toasts("press 守护"), ElementsAre("当前宠物已开始守护"));
+  EXPECT_EQ(highlighted(), "00") << "after an action no cell is highlighted until one is tapped";
+  EXPECT_THAT(toasts("press 探险"), ElementsAre("当前宠物已开始探险")) << "the pet stays selected";
+  EXPECT_EQ(states(), "2 0");
+  send("press 守护");
   tap_cell(1);
+  EXPECT_EQ(highlighted(), "01");
   send("press 守护");
   EXPECT_EQ(states(), "0 1");
   tap_cell(0);

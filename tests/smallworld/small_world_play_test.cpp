@@ -132,7 +132,7 @@ TEST_F(SmallWorldPlay, APetHatchesGrowsGuardsAndBringsHomeItsGainsAcrossRestarts
   game.send("open panel_hero");
   const int life = parse<int>(beside(game, "panel_hero", "生命值"));
   game.send("open hatching_progress");
-  EXPECT_EQ(game.text("hatching_progress/Pet_list"), "这里空空如也\n数量：0/6");
+  EXPECT_EQ(game.text("hatching_progress/Pet_list"), "数量：0/6");
   game.send("tap hatching_progress/btn_list/#1");
   EXPECT_THAT(game.send("press 孵化").toasts, ElementsAre("宠物灵狐 孵化开始"));
   EXPECT_EQ(game.text("hatching_progress/Pet_list"), "灵狐蛋\n孵化中\n数量：0");
@@ -145,9 +145,8 @@ TEST_F(SmallWorldPlay, APetHatchesGrowsGuardsAndBringsHomeItsGainsAcrossRestarts
   game.send("open hatching_progress");
   game.send("tap hatching_progress/btn_list/#1");
   game.send("tap hatching_progress/Pet_list/Viewport/items/#0");
-  EXPECT_THAT(game.send("tap hatching_progress/Pet_info/pet_receive").toasts,
-              ElementsAre("宠物灵狐 孵化成功"));
-  EXPECT_EQ(game.text("hatching_progress/Pet_list"), "这里空空如也\n数量：0") << "one egg yields one pet";
+  EXPECT_THAT(game.send("tap hatching_progress/Pet_info/pet_receive").toasts, testing::IsEmpty());
+  EXPECT_EQ(game.text("hatching_progress/Pet_list"), "数量：0") << "one egg yields one pet";
   game.send("tap hatching_progress/btn_list/#0");
   EXPECT_EQ(game.text("hatching_progress/Pet_list"), "灵狐lv:1\n数量：1/6");
   EXPECT_THAT(game.send("press 喂养").toasts, ElementsAre("喂养成功,宠物 灵狐等级lv：2经验：0/20"));

@@ -35,13 +35,6 @@ Item {
             }
         }
         Label {
-            anchors { fill: parent; bottomMargin: 48 }
-            centered: true
-            color: Theme.muted
-            text: "这里空空如也"
-            visible: cells.children.length === 0
-        }
-        Label {
             objectName: "Text"
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 18 }
             height: 46
@@ -86,13 +79,6 @@ Item {
             height: 72
             primary: true
             text: "领取宠物"
-        }
-        Label {
-            objectName: "pet_state"
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20; bottomMargin: 110 }
-            height: 60
-            centered: true
-            color: Theme.muted
         }
         ButtonRow {
             objectName: "btn_list"

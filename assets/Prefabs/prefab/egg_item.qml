@@ -1,7 +1,8 @@
 import QtQuick
 import Yunxu
 
-// An egg: the one being hatched, or the eggs of one kind in the bag with their count.
+// One egg: the one being hatched, marked so, or an egg of the bag; the last cell of a kind with more eggs than
+// cells tells how many it stands for.
 Tappable {
     id: cell
 

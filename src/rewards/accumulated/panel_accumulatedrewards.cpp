@@ -63,6 +63,10 @@ void reward_item::Init(int position, const db_Accumulatedrewards_vo::Tier& tier,
   index = position;
   const Node claim = Find("bg/reward");
   claim.set_active(exist);
+  // A tier that cannot be claimed yet still answers its button, with the reason.
+  const bool reached = accumulated::progress_of(track) >= tier.need;
+  node().set("reached", reached);
+  node().set("claimable", exist && reached);
   on_click(claim, [this] { Reward(); });
   Find<Text>("need_info")
       .set_text(fmt::format("累积需求 {}{}", tier.need, track == accumulated::pass_track ? "次" : "天"));

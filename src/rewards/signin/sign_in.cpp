@@ -33,7 +33,8 @@ std::string pay_text(const signin::SignInPay& pay) {
 void signIn::Initialize() {
   pos_list = Find("Scroll View/Viewport/Content");
   info = Find<Text>("bg/info");
-  on_click(Find("btn_signln"), [this] { OnClick_signln(); });
+  btn_signln = Find("btn_signln");
+  on_click(btn_signln, [this] { OnClick_signln(); });
   on_click(Find("btn_maxsignln"), [this] { OnClick_maxsignln(); });
   ClearObject(pos_list);
   std::vector<int>& flags = SumSave::crt_signin.values;
@@ -46,6 +47,7 @@ void signIn::Initialize() {
     on_click(cell->node(), [this, cell] {
       if (cell) OnClick(*cell);
     });
+    cells_.push_back(cell);
   }
 }
 
@@ -59,6 +61,18 @@ void signIn::base_show() {
   info.set_text(fmt::format("签到奖励\n累积签到天数 * {} 天\n签到获得{}* {}", number,
                             enum_name(currency_unit::灵珠),
                             saturating_mul<int64_t>(saturating_add(number, 1), signin::pearls_per_day)));
+  // A sign-in may have reached the days of more cells.
+  for (const auto& cell : cells_) {
+    if (cell) cell->show_claimable();
+  }
+  show_signed_in();
+}
+
+void signIn::show_signed_in() {
+  const bool done = !signin::day_open(SumSave::crt_signin.now_time, SumSave::nowtime);
+  btn_signln.set("available", !done);
+  btn_signln.set("primary", !done);
+  btn_signln.set("text", done ? "今日已签到" : "签到");
 }
 
 void signIn::OnClick_signln() {
@@ -112,10 +126,16 @@ void signln_item::Init(int position, const db_signin_vo& row, int claimed) {
   crt_vo = &row;
   index = position;
   info.set_text(fmt::format("{}天奖励", row.index));
-  state.set_active(claimed == 1);
+  claimed_ = claimed == 1;
+  state.set_active(claimed_);
   const std::string name = split(row.value, '*').front();
   icon.set_sprite(UI_Manager::GetEquipSprite(name));
   node().set("caption", name);
+  show_claimable();
+}
+
+void signln_item::show_claimable() {
+  node().set("claimable", crt_vo && !claimed_ && SumSave::crt_signin.number >= crt_vo->index);
 }
 
 }  // namespace yunxu

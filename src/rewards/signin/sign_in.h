@@ -22,15 +22,26 @@ class signIn : public Panel_Base {
   void Confirmreceipt(signln_item& item);
   void base_show();
 
+ protected:
+  /// Keeps the sign-in button's look with the day, which may turn while the window is open.
+  void on_frame() override { show_signed_in(); }
+
  private:
+  /// Once today is signed in, the button looks done; it still answers a press.
+  void show_signed_in();
+
   Node pos_list;
   Text info;
+  Node btn_signln;
+  std::vector<Ref<signln_item>> cells_;
 };
 
 /// One day of the sign-in calendar.
 class signln_item : public Base_Mono {
  public:
   void Init(int position, const db_signin_vo& row, int state);
+  /// Gives the cell the gold edge while its days are reached and it is not claimed.
+  void show_claimable();
   int Set() const { return index; }
   const db_signin_vo& row() const { return *crt_vo; }
 
@@ -43,6 +54,7 @@ class signln_item : public Base_Mono {
   Image icon;
   Node state;
   int index = 0;
+  bool claimed_ = false;
 };
 
 }  // namespace yunxu

@@ -22,12 +22,6 @@ Sprite frame_of(int quality) {
   return UI_Manager::GetEquipSprite("frame/", std::max(quality, 1));
 }
 
-std::string doing(const db_pet_vo& pet) {
-  if (pet.pet_state == PetState::guarding) return "守护农庄中";
-  if (pet.pet_state == PetState::away) return "探险中";
-  return "空闲";
-}
-
 bool is_range(int code) {
   return code >= to_int(enum_attribute_list::物理防御) && code <= to_int(enum_attribute_list::魔法攻击);
 }
@@ -61,8 +55,11 @@ void egg_item::Init(const std::string& egg_name, int egg_count) {
   count = egg_count;
   Find<Image>("icon").set_sprite(UI_Manager::GetEquipSprite(egg));
   Find<Text>("info").set_text(egg);
-  Find<Text>("count").set_text(count > 0 ? to_text(count) : "孵化中");
+  // Each cell is one egg; only the one being hatched is marked, so that it is not taken for a bag egg.
+  Find<Text>("count").set_text(count == -1 ? "孵化中" : "");
 }
+
+void egg_item::stands_for(int eggs) { Find<Text>("count").set_text(fmt::format("×{}", eggs)); }
 
 void hatching_progress::on_create() {
   pos_list = Find("Pet_list/Viewport/items");
@@ -71,7 +68,6 @@ void hatching_progress::on_create() {
   countdown_text = Find<Text>("Pet_info/hatching_Slider/countdown_text/info");
   petQuantityText = Find<Text>("Pet_list/Text");
   pet_receive = Find<Button>("Pet_info/pet_receive");
-  pet_state_text_ = Find<Text>("Pet_info/pet_state");
   hatching_Slider.set_active(false);
   pet_receive.set_active(false);
   on_click(pet_receive, [this] { ReceivePet(); });
@@ -109,14 +105,14 @@ void hatching_progress::Show() {
   Base_Show();
 }
 
-void hatching_progress::Base_Show() {
+void hatching_progress::Base_Show(bool after_action) {
   for (const auto& tab : tabs_) tab->Selected(tab->index == index);
   stop(countdown_);
   ClearObject(pos_list);
   pet_cells_.clear();
   egg_cells_.clear();
   pos_pet_btn.set_active(true);
-  index == pets_tab ? DisplayPetList() : DisplayPetEggs();
+  index == pets_tab ? DisplayPetList(after_action) : DisplayPetEggs();
 }
 
 void hatching_progress::onClick(int tab) {
@@ -144,7 +140,7 @@ void hatching_progress::Show_Btn(bool state, int pos) {
     buttons[static_cast<std::size_t>(i)].set_active((i == pos) != state);
 }
 
-void hatching_progress::DisplayPetList() {
+void hatching_progress::DisplayPetList(bool after_action) {
   hatching_Slider.set_active(false);
   Ref<pet_item> chosen;
   for (const PetPtr& pet : SumSave::crt_pet.pet_list) {
@@ -155,9 +151,10 @@ void hatching_progress::DisplayPetList() {
     pet_cells_.push_back(cell);
     if (pet == selected_pet_) chosen = cell;
   }
-  if (!chosen && !pet_cells_.empty()) chosen = pet_cells_.front();
-  if (chosen) {
-    Select_Pet(chosen);
+  if (chosen && after_action) {
+    select_pet_quietly(selected_pet_);
+  } else if (chosen || !pet_cells_.empty()) {
+    Select_Pet(chosen ? chosen : pet_cells_.front());
   } else {
     selected_pet_.reset();
     show_nothing();
@@ -168,17 +165,21 @@ void hatching_progress::DisplayPetList() {
 
 void hatching_progress::DisplayPetEggs() {
   hatching_Slider.set_active(false);
-  const auto add_cell = [this](const std::string& egg, int count) {
+  const auto add_cell = [this](const std::string& egg, int count) -> Ref<egg_item> {
     const auto cell = Battle_Tool::Find_Prefabs("egg_item").instantiate<egg_item>(pos_list);
-    if (!cell) return;
+    if (!cell) return {};
     cell->Init(egg, count);
-    on_click(cell->node(), [this, egg, count] { Select_Egg(egg, count); });
+    on_click(cell->node(), [this, cell] { Select_Egg(cell); });
     egg_cells_.push_back(cell);
+    return cell;
   };
   const auto egg = pets::hatching();
   const db_pet_vo* hatching = egg ? SumSave::db_pet_dic.value_or(egg->pet_name, nullptr) : nullptr;
-  if (hatching) add_cell(hatching->petEggsName, -1);
-  std::vector<NamedCount> held;
+  const Ref<egg_item> hatching_cell = hatching ? add_cell(hatching->petEggsName, -1) : Ref<egg_item>{};
+  // One cell for every egg of the bag, up to the most of a kind; the egg chosen before stays chosen while the
+  // bag holds one.
+  Ref<egg_item> first_held;
+  Ref<egg_item> chosen = crt_egg.second == -1 ? hatching_cell : Ref<egg_item>{};
   int total = 0;
   for (const NamedCount& material : SumSave::crt_bag_resources.Set()) {
     const auto item = std::ranges::find(SumSave::db_stditems, material.first, &Bag_Base_VO::Name);
@@ -186,20 +187,18 @@ void hatching_progress::DisplayPetEggs() {
         item->kind() != EquipConfigTypeList::宠物蛋)
       continue;
     total = saturating_add(total, material.second);
-    held.push_back(material);
-    add_cell(material.first, material.second);
+    const int cells = std::min(material.second, most_cells_per_egg);
+    for (int one = 0; one < cells; ++one) {
+      const auto cell = add_cell(material.first, material.second);
+      if (!cell) break;
+      if (!first_held) first_held = cell;
+      if (!chosen && crt_egg.second > 0 && crt_egg.first == material.first) chosen = cell;
+      if (one == cells - 1 && material.second > cells) cell->stands_for(material.second - cells + 1);
+    }
   }
-  // The egg chosen before stays chosen while it is there; otherwise the first egg of the bag.
-  const bool still_there =
-      (crt_egg.second == -1 && hatching && hatching->petEggsName == crt_egg.first) ||
-      (crt_egg.second > 0 && std::ranges::find(held, crt_egg.first, &NamedCount::first) != held.end());
-  if (still_there) {
-    const int count = crt_egg.second == -1 ? -1 : SumSave::crt_bag_resources.count(crt_egg.first);
-    Select_Egg(crt_egg.first, count);
-  } else if (!held.empty()) {
-    Select_Egg(held.front().first, held.front().second);
-  } else if (hatching) {
-    Select_Egg(hatching->petEggsName, -1);
+  if (!chosen) chosen = first_held ? first_held : hatching_cell;
+  if (chosen) {
+    Select_Egg(chosen);
   } else {
     crt_egg = {"", 0};
     show_nothing();
@@ -211,23 +210,26 @@ void hatching_progress::Select_Pet(const Ref<pet_item>& cell) {
   for (const auto& other : pet_cells_) {
     if (other) other->Selected(other == cell);
   }
-  selected_pet_ = cell->crt_pet;
-  pet_state_text_.set_text(fmt::format("状态：{}    经验：{}/{}", doing(*selected_pet_), selected_pet_->exp,
-                                       pets::exp_needed(*selected_pet_)));
+  select_pet_quietly(cell->crt_pet);
+}
+
+void hatching_progress::select_pet_quietly(const PetPtr& pet) {
+  selected_pet_ = pet;
   Show_Btn(true, 0);
   Obtain_Pet(selected_pet_.get());
 }
 
-void hatching_progress::Select_Egg(const std::string& egg, int count) {
+void hatching_progress::Select_Egg(const Ref<egg_item>& chosen) {
+  if (!chosen) return;
   for (const auto& cell : egg_cells_) {
-    if (cell) cell->Selected(cell->egg == egg && (cell->count == -1) == (count == -1));
+    if (cell) cell->Selected(cell == chosen);
   }
+  const std::string egg = chosen->egg;
+  const int count = chosen->count;
   const db_pet_vo* pattern = pets::template_of_egg(egg);
   crt_egg = {egg, count};
   stop(countdown_);
   pet_receive.set_active(false);
-  pet_state_text_.set_text(
-      pattern && count != -1 ? "孵化需时：" + ConvertSecondsToHHMMSS(pattern->hatchingTime, 1) : "");
   if (count == -1 && pets::hatching()) {
     pos_pet_btn.set_active(false);
     hatching_Slider.set_active(true);
@@ -248,7 +250,6 @@ void hatching_progress::show_nothing() {
   } else {
     say_instead_of_rows("kind/宠物蛋", "背包里没有宠物蛋");
   }
-  pet_state_text_.set_text("");
   Obtain_Pet(nullptr);
   Show_Btn(false, 0);
 }
@@ -323,7 +324,6 @@ void hatching_progress::ReceivePet() {
   pet_receive.set_active(false);
   const PetPtr pet = pets::receive_pet();
   if (!pet) return Base_Show();
-  Alert_Dec::Show("宠物" + pet->petName + " 孵化成功");
   Show();
   SendNotification(NotiList::Refresh_Max_Hero_Attribute);
 }
@@ -363,8 +363,6 @@ void hatching_progress::FeedPet() {
     Alert_Dec::Show(fmt::format("喂养成功,宠物 {}等级lv：{}经验：{}/{}", pet.petName, pet.level, pet.exp,
                                 pets::exp_needed(pet)));
     Obtain_Pet(&pet);
-    pet_state_text_.set_text(
-        fmt::format("状态：{}    经验：{}/{}", doing(pet), pet.exp, pets::exp_needed(pet)));
     tool_Categoryt::Base_Task(feed_guide_task);
   }
   // Without food nothing is fed, and nothing is said: the button simply does nothing.
@@ -373,7 +371,7 @@ void hatching_progress::FeedPet() {
 
 void hatching_progress::after_change() {
   SendNotification(NotiList::Refresh_Max_Hero_Attribute);
-  Base_Show();
+  Base_Show(true);
 }
 
 }  // namespace yunxu

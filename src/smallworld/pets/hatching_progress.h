@@ -26,11 +26,13 @@ class pet_item : public Base_Mono {
   Image state;
 };
 
-/// The cell of an egg: its picture and name, and how many the bag holds.
+/// The cell of one egg: its picture and name, and a mark on the egg being hatched.
 class egg_item : public Base_Mono {
  public:
-  /// A count of -1 marks the egg being hatched.
+  /// A count of -1 marks the egg being hatched; otherwise it is the number of that egg in the bag.
   void Init(const std::string& egg_name, int egg_count);
+  /// Marks the last cell of a kind with more eggs than cells with the number of eggs that it stands for.
+  void stands_for(int eggs);
   void Selected(bool selected) { node().set("selected", selected); }
 
   std::string egg;
@@ -41,8 +43,13 @@ class egg_item : public Base_Mono {
 class hatching_progress : public Base_Mono {
  public:
   void Show() override;
-  /// Draws the current tab.
-  void Base_Show();
+  /// Draws the current tab. A redraw after an action on the selected pet keeps it selected without a
+  /// highlight.
+  void Base_Show(bool after_action = false);
+
+  /// The most cells that the egg list makes for one kind of egg, so that a bag of hundreds stays quick to
+  /// draw and every kind within reach; the last cell tells how many it stands for, and the count every egg.
+  static constexpr int most_cells_per_egg = 8;
 
  protected:
   void on_create() override;
@@ -53,10 +60,12 @@ class hatching_progress : public Base_Mono {
   void onClick(int tab);
   void onPetClick(int action);
   void Show_Btn(bool state, int pos);
-  void DisplayPetList();
+  void DisplayPetList(bool after_action);
   void DisplayPetEggs();
   void Select_Pet(const Ref<pet_item>& cell);
-  void Select_Egg(const std::string& egg, int count);
+  /// Selects the pet without highlighting a cell: its values and its actions are shown.
+  void select_pet_quietly(const PetPtr& pet);
+  void Select_Egg(const Ref<egg_item>& cell);
   /// Shows what a pet or a template is worth at its level; with none, hides the rows.
   void Obtain_Pet(const db_pet_vo* pet);
   /// The tab has nothing to choose: the attribute list shows a picture and a line of the tab's in place of
@@ -93,8 +102,6 @@ class hatching_progress : public Base_Mono {
   Slider hatching_Slider;
   Text countdown_text;
   Text petQuantityText;
-  /// What the selected pet is doing, or how long the selected egg takes.
-  Text pet_state_text_;
   Button pet_receive;
   TaskId countdown_ = 0;
 };
