@@ -117,18 +117,23 @@ TEST_F(Entries, WorldMapOpensOnTheHighestPlaceInReachWithEveryButtonWholeAndApar
     // The player scrolls away; the next opening brings the farthest place back into view.
     ScrollList(Node::named("panel_map").find("bg_main/Scroll View")).scroll_to_top();
   }
-  // The buttons have the raised face of the game's buttons, and the colours of their kinds.
-  for (const auto& [place, tag] :
-       {std::pair{"map_13", ""}, {"map_10", "<color=yellow>"}, {"map_12", "<color=red>"}}) {
-    const Node button = Node::named(place).find("btn_item");
-    ASSERT_TRUE(button) << place;
-    EXPECT_TRUE(button.component<btn_item>()) << place;
-    EXPECT_FALSE(button.flag("flat")) << place;
+  // The buttons on the land and in the list have the raised face of the game's buttons, and the colours of
+  // their kinds.
+  send("press 地图列表");
+  const Node list = Node::named("panel_map").find("bg_main/Reward_map/Viewport/maps");
+  for (const auto& [place, tag] : {std::pair{Node::named("map_13").find("btn_item"), ""},
+                                   {Node::named("map_10").find("btn_item"), "<color=yellow>"},
+                                   {Node::named("map_12").find("btn_item"), "<color=red>"},
+                                   {list.child(9), "<color=yellow>"}}) {
+    const Node& button = place;
+    ASSERT_TRUE(button) << tag;
     const std::string label = Text(button.find("info")).text();
+    EXPECT_TRUE(button.component<btn_item>()) << label;
+    EXPECT_FALSE(button.flag("flat")) << label;
     if (*tag)
-      EXPECT_THAT(label, HasSubstr(tag)) << place;
+      EXPECT_THAT(label, HasSubstr(tag));
     else
-      EXPECT_THAT(label, Not(HasSubstr("<color="))) << place;
+      EXPECT_THAT(label, Not(HasSubstr("<color=")));
   }
 }
 

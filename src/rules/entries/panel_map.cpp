@@ -120,8 +120,7 @@ void panel_map::open_list() {
     if (!listed(map, level)) continue;
     const auto item = button.instantiate<btn_item>(pos_btn_map);
     if (!item) continue;
-    // Two wide rows to a line, flat, so that a coloured name reads.
-    item->node().set("flat", true);
+    // Two wide buttons to a line, raised like those on the land.
     item->node().set_size(list_button_size);
     item->Show(map.map_index, button_text(map));
     const int index = map.map_index;
