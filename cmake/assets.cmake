@@ -4,7 +4,8 @@ set(YUNXU_SHARE ${PROJECT_BINARY_DIR}/share)
 file(MAKE_DIRECTORY ${YUNXU_SHARE}/made)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${YUNXU_SHARE}/assets SYMBOLIC)
 
-file(GLOB_RECURSE art_recipes CONFIGURE_DEPENDS assets/art/* tools/art/* assets/Yunxu/Theme.qml)
+file(GLOB_RECURSE art_recipes CONFIGURE_DEPENDS assets/art/* tools/art/* assets/Yunxu/Theme.qml
+     assets/Prefabs/panels/panel_map.qml)
 add_custom_command(
   OUTPUT ${YUNXU_SHARE}/sprites.made
   COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/tools/art/make_sprites.mjs ${YUNXU_SHARE}/made/sprites

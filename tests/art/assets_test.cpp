@@ -63,10 +63,12 @@ TEST(Assets, EveryEffectAndTrackIsMadeAndPlayable) {
 
 /// Every sprite that code and templates ask for by a path they build.
 Texts sprites_asked_for() {
-  Texts paths{"ui/check",         "ui/meditation",      "ui/item_lock",
-              "ui/item_received", "backdrop/mountains", "backdrop/world_map",
-              "UI/pet/1",         "UI/pet/2",           "Prefabs/panel_skill/Skill_Effects/HuoQiu"};
+  Texts paths{
+      "ui/check",           "ui/meditation", "ui/item_lock", "ui/item_received",
+      "backdrop/mountains", "UI/pet/1",      "UI/pet/2",     "Prefabs/panel_skill/Skill_Effects/HuoQiu"};
   for (int quality = 0; quality <= 9; ++quality) paths.push_back(fmt::format("frame/{}", quality));
+  // The eight bands of the world map.
+  for (int band = 0; band < 8; ++band) paths.push_back(fmt::format("backdrop/world_map/{}", band));
   for (int quality = 6; quality <= 9; ++quality) paths.push_back(fmt::format("Prefabs/frame/{}", quality));
   for (int quality = 1; quality <= 7; ++quality) paths.push_back(fmt::format("quality/{}", quality));
   for (int element = 1; element <= 5; ++element)

@@ -13,6 +13,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 class Entries : public DataTest {
  protected:
@@ -56,6 +57,84 @@ TEST_F(Entries, WorldMapListsOnlyTheMapsItMayEnter) {
        {MapKind::daily_dungeon, MapKind::world_boss, MapKind::trial_tower, MapKind::endless_abyss})
     EXPECT_FALSE(listed(type, 1, 100)) << type;
   EXPECT_FALSE(listed(MapKind::ordinary, 31, 30));
+}
+
+/// A node's place on the screen, as the driver's tree gives it.
+struct Seen {
+  std::string path, text;
+  double left, top, right, bottom;
+  bool overlaps(const Seen& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+  bool inside(const Seen& other) const {
+    return left >= other.left && right <= other.right && top >= other.top && bottom <= other.bottom;
+  }
+};
+
+std::vector<Seen> seen_below(Player& player, const std::string& path) {
+  std::vector<Seen> seen;
+  for (const Json& node : player.send("tree " + path).nodes) {
+    const auto rect = node["rect"].array();
+    seen.push_back({node["path"].text(), node["text"].text(), rect[0].number(), rect[1].number(),
+                    rect[0].number() + rect[2].number(), rect[1].number() + rect[3].number()});
+  }
+  return seen;
+}
+
+TEST_F(Entries, WorldMapOpensOnTheHighestPlaceInReachWithEveryButtonWholeAndApart) {
+  const struct {
+    int level;
+    std::string farthest;
+    std::size_t buttons;
+  } heroes[] = {{1, "青石村外", 1}, {60, "沉沙古城", 13}, {100, "兵冢祭坛", 21}, {150, "云墟之巅", 31}};
+  for (const auto& [lv, farthest, buttons] : heroes) {
+    SCOPED_TRACE(lv);
+    level(lv);
+    UI_Manager::I().TogglePanel(Panel_List::panel_map, true);
+    step(1);
+    attempt("confirm");
+    const std::vector<Seen> land = seen_below(*this, "panel_map/bg_main/Scroll View");
+    const auto view =
+        std::ranges::find_if(land, [](const Seen& node) { return node.path.ends_with("/Viewport"); });
+    ASSERT_NE(view, land.end());
+    std::vector<Seen> placed;
+    std::ranges::copy_if(land, std::back_inserter(placed),
+                         [](const Seen& node) { return node.path.ends_with("/btn_item"); });
+    EXPECT_EQ(placed.size(), buttons);
+    const auto shown =
+        std::ranges::find_if(placed, [&](const Seen& node) { return node.text.starts_with(farthest); });
+    ASSERT_NE(shown, placed.end());
+    EXPECT_TRUE(shown->inside(*view)) << "the place of " << farthest << " is scrolled out of view";
+    for (auto one = placed.begin(); one != placed.end(); ++one) {
+      EXPECT_GE(one->right - one->left, 56) << one->text;
+      EXPECT_GE(one->bottom - one->top, 56) << one->text;
+      EXPECT_GE(one->left, view->left) << one->text;
+      EXPECT_LE(one->right, view->right) << one->text;
+      for (auto other = std::next(one); other != placed.end(); ++other)
+        EXPECT_FALSE(one->overlaps(*other)) << one->text << " over " << other->text;
+    }
+    EXPECT_THAT(send("misfits panel_map").misfits, testing::IsEmpty());
+    // The player scrolls away; the next opening brings the farthest place back into view.
+    ScrollList(Node::named("panel_map").find("bg_main/Scroll View")).scroll_to_top();
+  }
+  // The buttons on the land and in the list have the raised face of the game's buttons, and the colours of
+  // their kinds.
+  send("press 地图列表");
+  const Node list = Node::named("panel_map").find("bg_main/Reward_map/Viewport/maps");
+  for (const auto& [place, tag] : {std::pair{Node::named("map_13").find("btn_item"), ""},
+                                   {Node::named("map_10").find("btn_item"), "<color=yellow>"},
+                                   {Node::named("map_12").find("btn_item"), "<color=red>"},
+                                   {list.child(9), "<color=yellow>"}}) {
+    const Node& button = place;
+    ASSERT_TRUE(button) << tag;
+    const std::string label = Text(button.find("info")).text();
+    EXPECT_TRUE(button.component<btn_item>()) << label;
+    EXPECT_FALSE(button.flag("flat")) << label;
+    if (*tag)
+      EXPECT_THAT(label, HasSubstr(tag));
+    else
+      EXPECT_THAT(label, Not(HasSubstr("<color=")));
+  }
 }
 
 TEST_F(Entries, WorldMapTakesTheTicketOrRefuses) {

@@ -1,6 +1,6 @@
 // The landscapes behind the screens. They stay dark enough for text, and end in the colour of the ground.
 import { Painter } from "./painter.mjs";
-import { mix, range } from "./svg.mjs";
+import { range } from "./svg.mjs";
 
 const GROUND = "#0e181c";
 const MIST = "#8fb8b8";
@@ -218,65 +218,10 @@ function abyss() {
   return p.finish();
 }
 
-/** From the top down: the heavens, snow peaks, burning crags, desert, forest and the river lowland. */
-function worldMap() {
-  const p = new Painter(688, 2600, 42);
-  const lands = [
-    { base: 760, haze: "#4a5580", peaks: 4, tall: 200 },
-    { base: 940, haze: "#4a6884", peaks: 4, tall: 210, cap: "#a9c4d6" },
-    { base: 1120, haze: "#434c6a", peaks: 5, tall: 180, tower: 590 },
-    { base: 1300, haze: "#63403f", peaks: 4, tall: 190 },
-    { base: 1470, haze: "#63533c", peaks: 3, tall: 110, tower: 90 },
-    { base: 1660, haze: "#3d5a52", peaks: 5, tall: 185, wooded: true },
-    { base: 1850, haze: "#31595a", peaks: 4, tall: 170, wooded: true, tower: 610 },
-    { base: 2040, haze: "#315c50", peaks: 4, tall: 130, wooded: true },
-  ];
-  p.wash(0, 2600, [
-    [0, "#12122a"], [0.13, "#322f5a"],
-    ...lands.map(({ base, haze }) => [base / 2600, mix(haze, GROUND, 0.15)]),
-    [0.9, "#274a3e"], [1, "#162b27"],
-  ]);
-  p.stars(150, 0, 560);
-  p.glow(344, 150, 380, 230, "#f0d890", 0.3);
-  p.island(344, 170, 1.9, "#26244a", "#6a6290");
-  for (const [x, storeys] of [[268, 2], [420, 2], [344, 4]]) p.pagoda(x, 158, 1.1, storeys, "#201d3d");
-  for (const [x, y, scale] of [[90, 330, 0.9], [600, 390, 1], [250, 500, 0.6]]) {
-    p.island(x, y, scale, "#26244a", "#5d5a88");
-    p.pagoda(x, y - 8, scale * 0.75, 2, "#201d3d");
-  }
-  for (const i of range(12)) p.cloud((i * 263) % 688, 250 + i * 30, (i % 2 ? -1 : 1) * p.between(0.9, 1.7), "#e6d8f0", 0.22);
-  p.cranes(590, 220, 3, 0.7, PAPER);
-
-  for (const { base, haze, peaks, tall, cap, wooded, tower } of lands) {
-    const ink = mix(haze, "#060c10", 0.62);
-    p.hills(base - 70, peaks + 2, tall * 0.6, mix(haze, ink, 0.4), haze);
-    const crest = p.hills(base, peaks, tall, cap ?? ink, haze);
-    if (wooded) p.pines(crest, range(9).map(() => p.between(0, 688)), 0.42, ink);
-    if (tower) p.pagoda(tower, crest(tower) + 4, 0.7, 4, ink);
-    p.mist(base + 10, mix(haze, "#ffffff", 0.55), 0.18);
-    p.cloud(p.between(60, 630), base - 20, p.between(0.9, 1.3), mix(haze, "#ffffff", 0.6), 0.24);
-  }
-
-  p.waterfall(400, 1960, 2060, "#cfe6e4");
-  for (const [base, tall] of [[2190, 95], [2340, 75], [2490, 60]]) {
-    const crest = p.ridge(base, [[p.between(10, 90), tall, 95], [p.between(610, 680), tall, 85]], "#152e28", "#294d41");
-    p.pines(crest, [24, 62, 110, 596, 640, 668], 0.58, "#11261f");
-    p.pagoda(base === 2340 ? 570 : 150, base - 14, 0.8, 1, "#11261f");
-    p.mist(base + 20, MIST, 0.1);
-  }
-  p.river([404, 2050], [330, 2640], 110, "#6fb0b4");
-  // The way up, from the lowland to the heavens, along which the maps lie.
-  p.road([[250, 2560], [520, 2330], [200, 2120], [470, 1900], [180, 1700], [500, 1500], [230, 1320], [480, 1130],
-    [200, 950], [460, 780], [344, 240]], PAPER);
-  p.cranes(300, 2130, 3, 0.55, PAPER);
-  return p.finish();
-}
-
 export const backdrops = () => [
   ["backdrop/mountains", mountains()],
   ["backdrop/title", title()],
   ["backdrop/small_world", smallWorld()],
-  ["backdrop/world_map", worldMap()],
   // One for each element of the maps, and the two challenges.
   ["backdrop/土", earth()],
   ["backdrop/火", fire()],

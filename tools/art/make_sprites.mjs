@@ -11,10 +11,11 @@ import { figures } from "./figures.mjs";
 import { frames } from "./frames.mjs";
 import { halos } from "./halos.mjs";
 import { icons } from "./icons.mjs";
+import { worldMap } from "./world_map.mjs";
 
 const root = path.join(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const output = process.argv[2];
-const drawings = [...frames(root), ...halos(root), ...characters(), ...backdrops(), ...figures(), ...effects()];
+const drawings = [...frames(root), ...halos(root), ...characters(), ...backdrops(), ...figures(), ...effects(), ...worldMap(root)];
 const sprites = [...drawings, ...icons(root, new Map(drawings))];
 
 const files = new Map();

@@ -7,15 +7,27 @@ import Yunxu.Platform
 Panel {
     id: panel
 
-    // A place on the map. Code puts its button on it.
+    // A place on the map, centred on its point of the road. Code puts its button on it; until then a waymark
+    // shows where the road leads. The map's picture is drawn from these points, so it follows them when they move.
     component MapMarker: Item {
         property real index
+        property point place
 
-        width: 200
-        height: 96
+        x: place.x - width / 2
+        y: place.y - height / 2
+        width: 160
+        height: Theme.tapSize
         Node.components: "map_pos_item"
 
-        Rectangle { anchors.centerIn: parent; width: 22; height: 22; radius: 11; color: Theme.gold; opacity: 0.5 }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 26
+            height: 26
+            radius: 13
+            color: Theme.well
+            border { color: Theme.goldDim; width: 3 }
+            Rectangle { anchors.centerIn: parent; width: 8; height: 8; radius: 4; color: Theme.goldDim }
+        }
     }
 
     title: "世界地图"
@@ -31,62 +43,67 @@ Panel {
             height: parent.height - 96
 
             Item {
-                objectName: "bg_map"
-                width: land.width - 6
-                height: 2600
+                id: painted
 
-                Rectangle {
-                    anchors.fill: parent
-                    radius: Theme.radius
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: "#2b2433" }
-                        GradientStop { position: 0.35; color: "#1d3138" }
-                        GradientStop { position: 0.7; color: "#1c3a33" }
-                        GradientStop { position: 1; color: "#24342a" }
+                // The land is painted in bands, from the heavens at the top down to the first village; each band
+                // is a picture of its own, reaching a little into the band above, and drawn only near the view.
+                readonly property var bands: [0, 560, 960, 1360, 1760, 2160, 2560, 2960, 3360]
+                readonly property int reach: 120
+                readonly property int fade: 60
+                // How far the view has scrolled down the land, and how far it sees.
+                readonly property real seenFrom: parent && parent.parent ? -parent.parent.y : 0
+                readonly property real seenTo: seenFrom + land.height
+
+                objectName: "bg_map"
+                width: 682
+                height: bands[bands.length - 1]
+
+                Repeater {
+                    model: painted.bands.length - 1
+
+                    Picture {
+                        readonly property real upper: Math.max(0, painted.bands[index] - painted.reach)
+                        readonly property real lower: Math.min(painted.height, painted.bands[index + 1] + painted.fade)
+
+                        y: upper
+                        width: painted.width
+                        height: lower - upper
+                        stretch: true
+                        source: "backdrop/world_map/" + index
+                        visible: lower > painted.seenFrom - 200 && upper < painted.seenTo + 200
                     }
                 }
-                // Rivers and hills: decoration only.
-                Rectangle { x: 40; y: 1900; width: 600; height: 26; radius: 13; rotation: -8; color: "#33587a"; opacity: 0.6 }
-                Rectangle { x: 90; y: 980; width: 560; height: 22; radius: 11; rotation: 10; color: "#33587a"; opacity: 0.5 }
-                Repeater {
-                    model: [[30, 2380], [520, 2200], [40, 1650], [560, 1400], [20, 1120], [540, 820], [60, 520], [500, 260], [250, 60]]
-                    Picture { x: modelData[0]; y: modelData[1]; width: 150; height: 150; opacity: 0.55; source: index % 2 ? "ui/battle/forest" : "ui/battle/mountains" }
-                }
-                Repeater {
-                    model: [[526, 2454], [542, 2427], [530, 2374], [501, 2347], [418, 2294], [364, 2267], [267, 2214], [224, 2187], [179, 2134], [177, 2107], [214, 2054], [254, 2027], [349, 1974], [403, 1947], [491, 1894], [523, 1867], [544, 1814], [532, 1787], [472, 1734], [424, 1707], [324, 1654], [273, 1627], [200, 1574], [181, 1547], [185, 1494], [211, 1467], [289, 1414], [342, 1387], [441, 1334], [486, 1307], [538, 1254], [544, 1227], [514, 1174], [477, 1147], [385, 1094], [331, 1067], [239, 1014], [204, 987], [176, 934], [184, 907], [237, 854], [283, 827], [383, 774], [435, 747], [512, 694], [536, 667], [539, 614], [517, 587], [443, 534], [392, 507], [291, 454], [245, 427], [186, 374], [176, 347], [199, 294], [233, 267], [321, 214], [376, 187], [470, 134], [508, 107]]
-                    Rectangle { x: modelData[0] - 5; y: modelData[1] - 5; width: 10; height: 10; radius: 5; color: Theme.goldDim }
-                }
-            MapMarker { objectName: "map_1"; index: 1; x: 510 - width / 2; y: 2480 - height / 2 }
-            MapMarker { objectName: "map_2"; index: 2; x: 558 - width / 2; y: 2400 - height / 2 }
-            MapMarker { objectName: "map_3"; index: 3; x: 472 - width / 2; y: 2320 - height / 2 }
-            MapMarker { objectName: "map_4"; index: 4; x: 309 - width / 2; y: 2240 - height / 2 }
-            MapMarker { objectName: "map_5"; index: 5; x: 181 - width / 2; y: 2160 - height / 2 }
-            MapMarker { objectName: "map_6"; index: 6; x: 175 - width / 2; y: 2080 - height / 2 }
-            MapMarker { objectName: "map_7"; index: 7; x: 295 - width / 2; y: 2000 - height / 2 }
-            MapMarker { objectName: "map_8"; index: 8; x: 459 - width / 2; y: 1920 - height / 2 }
-            MapMarker { objectName: "map_9"; index: 9; x: 556 - width / 2; y: 1840 - height / 2 }
-            MapMarker { objectName: "map_10"; index: 10; x: 520 - width / 2; y: 1760 - height / 2 }
-            MapMarker { objectName: "map_11"; index: 11; x: 375 - width / 2; y: 1680 - height / 2 }
-            MapMarker { objectName: "map_12"; index: 12; x: 220 - width / 2; y: 1600 - height / 2 }
-            MapMarker { objectName: "map_13"; index: 13; x: 160 - width / 2; y: 1520 - height / 2 }
-            MapMarker { objectName: "map_14"; index: 14; x: 236 - width / 2; y: 1440 - height / 2 }
-            MapMarker { objectName: "map_15"; index: 15; x: 397 - width / 2; y: 1360 - height / 2 }
-            MapMarker { objectName: "map_16"; index: 16; x: 532 - width / 2; y: 1280 - height / 2 }
-            MapMarker { objectName: "map_17"; index: 17; x: 550 - width / 2; y: 1200 - height / 2 }
-            MapMarker { objectName: "map_18"; index: 18; x: 439 - width / 2; y: 1120 - height / 2 }
-            MapMarker { objectName: "map_19"; index: 19; x: 274 - width / 2; y: 1040 - height / 2 }
-            MapMarker { objectName: "map_20"; index: 20; x: 168 - width / 2; y: 960 - height / 2 }
-            MapMarker { objectName: "map_21"; index: 21; x: 192 - width / 2; y: 880 - height / 2 }
-            MapMarker { objectName: "map_22"; index: 22; x: 330 - width / 2; y: 800 - height / 2 }
-            MapMarker { objectName: "map_23"; index: 23; x: 489 - width / 2; y: 720 - height / 2 }
-            MapMarker { objectName: "map_24"; index: 24; x: 560 - width / 2; y: 640 - height / 2 }
-            MapMarker { objectName: "map_25"; index: 25; x: 495 - width / 2; y: 560 - height / 2 }
-            MapMarker { objectName: "map_26"; index: 26; x: 338 - width / 2; y: 480 - height / 2 }
-            MapMarker { objectName: "map_27"; index: 27; x: 196 - width / 2; y: 400 - height / 2 }
-            MapMarker { objectName: "map_28"; index: 28; x: 166 - width / 2; y: 320 - height / 2 }
-            MapMarker { objectName: "map_29"; index: 29; x: 267 - width / 2; y: 240 - height / 2 }
-            MapMarker { objectName: "map_30"; index: 30; x: 432 - width / 2; y: 160 - height / 2 }
-            MapMarker { objectName: "map_31"; index: 31; x: 548 - width / 2; y: 80 - height / 2 }
+                MapMarker { objectName: "map_1"; index: 1; place: Qt.point(300, 3230) }
+                MapMarker { objectName: "map_2"; index: 2; place: Qt.point(520, 3130) }
+                MapMarker { objectName: "map_3"; index: 3; place: Qt.point(320, 3030) }
+                MapMarker { objectName: "map_4"; index: 4; place: Qt.point(130, 2930) }
+                MapMarker { objectName: "map_5"; index: 5; place: Qt.point(300, 2830) }
+                MapMarker { objectName: "map_6"; index: 6; place: Qt.point(500, 2730) }
+                MapMarker { objectName: "map_7"; index: 7; place: Qt.point(300, 2630) }
+                MapMarker { objectName: "map_8"; index: 8; place: Qt.point(120, 2530) }
+                MapMarker { objectName: "map_9"; index: 9; place: Qt.point(310, 2430) }
+                MapMarker { objectName: "map_10"; index: 10; place: Qt.point(530, 2330) }
+                MapMarker { objectName: "map_11"; index: 11; place: Qt.point(340, 2230) }
+                MapMarker { objectName: "map_12"; index: 12; place: Qt.point(140, 2130) }
+                MapMarker { objectName: "map_13"; index: 13; place: Qt.point(330, 2030) }
+                MapMarker { objectName: "map_14"; index: 14; place: Qt.point(540, 1930) }
+                MapMarker { objectName: "map_15"; index: 15; place: Qt.point(350, 1830) }
+                MapMarker { objectName: "map_16"; index: 16; place: Qt.point(150, 1730) }
+                MapMarker { objectName: "map_17"; index: 17; place: Qt.point(320, 1630) }
+                MapMarker { objectName: "map_18"; index: 18; place: Qt.point(520, 1530) }
+                MapMarker { objectName: "map_19"; index: 19; place: Qt.point(310, 1430) }
+                MapMarker { objectName: "map_20"; index: 20; place: Qt.point(120, 1330) }
+                MapMarker { objectName: "map_21"; index: 21; place: Qt.point(290, 1230) }
+                MapMarker { objectName: "map_22"; index: 22; place: Qt.point(500, 1130) }
+                MapMarker { objectName: "map_23"; index: 23; place: Qt.point(300, 1030) }
+                MapMarker { objectName: "map_24"; index: 24; place: Qt.point(130, 930) }
+                MapMarker { objectName: "map_25"; index: 25; place: Qt.point(320, 830) }
+                MapMarker { objectName: "map_26"; index: 26; place: Qt.point(540, 730) }
+                MapMarker { objectName: "map_27"; index: 27; place: Qt.point(340, 630) }
+                MapMarker { objectName: "map_28"; index: 28; place: Qt.point(150, 530) }
+                MapMarker { objectName: "map_29"; index: 29; place: Qt.point(310, 430) }
+                MapMarker { objectName: "map_30"; index: 30; place: Qt.point(500, 330) }
+                MapMarker { objectName: "map_31"; index: 31; place: Qt.point(341, 230) }
             }
         }
         Button { objectName: "btn_list"; anchors { right: parent.right; bottom: parent.bottom } width: 200; text: "地图列表" }

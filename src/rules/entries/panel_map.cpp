@@ -66,9 +66,8 @@ std::string panel_map::button_text(const user_map_vo& map) {
 
 void panel_map::Show() {
   Base_Mono::Show();
-  // The first places lie at the bottom of the land.
-  if (maplists.empty()) ScrollList(Find("bg_main/Scroll View")).set_scroll_position({0, 1});
   place_buttons();
+  show_farthest();
   if (show_map_list.active_self()) open_list();
   base_show_info.set_active(false);
 }
@@ -99,6 +98,19 @@ void panel_map::place_buttons() {
   }
 }
 
+void panel_map::show_farthest() {
+  const auto farthest =
+      std::ranges::max_element(maplists, {}, [](const auto& entry) { return entry.second.need_lv; });
+  if (farthest == maplists.end() || !farthest->first) return;
+  const Node viewport = Find("bg_main/Scroll View/Viewport");
+  const float seen = viewport.size().y;
+  const float land = pos_map.size().y;
+  if (land <= seen) return;
+  // Positions are measured from the centre of the land, upward.
+  const float depth = land / 2 - farthest->first->node().local_position().y;
+  ScrollList(Find("bg_main/Scroll View")).set_scroll_position({0, (depth - seen / 2) / (land - seen)});
+}
+
 void panel_map::open_list() {
   show_map_list.set_active(true);
   ClearObject(pos_btn_map);
@@ -108,8 +120,7 @@ void panel_map::open_list() {
     if (!listed(map, level)) continue;
     const auto item = button.instantiate<btn_item>(pos_btn_map);
     if (!item) continue;
-    // Two wide rows to a line, flat, so that a coloured name reads.
-    item->node().set("flat", true);
+    // Two wide buttons to a line, raised like those on the land.
     item->node().set_size(list_button_size);
     item->Show(map.map_index, button_text(map));
     const int index = map.map_index;

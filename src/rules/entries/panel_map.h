@@ -30,6 +30,8 @@ class panel_map : public Panel_Base {
 
  private:
   void place_buttons();
+  /// Scrolls the land so that the place of the highest map within the hero's level stands in the middle.
+  void show_farthest();
   void open_list();
   void show_map(const user_map_vo& map);
   void enter_map();
