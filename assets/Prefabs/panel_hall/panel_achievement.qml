@@ -4,11 +4,47 @@ import Yunxu.Platform
 
 // The achievement book: a button for each group that opens its rows, and the card of the row chosen.
 Panel {
+    // A group's line in the head of the book: its name, a bar of its stages claimed, and its rows to claim and
+    // finished.
+    component GroupStanding: Item {
+        id: group
+
+        property real fraction: 0
+        property bool ready: false
+
+        width: parent.width
+        height: 70
+
+        Label { objectName: "name"; width: 112; height: 34; size: Theme.body; wrapMode: Text.NoWrap; color: Theme.goldBright }
+        Bar { x: 116; y: 9; width: parent.width - x - 140; height: 16; value: group.fraction; fill: Theme.gold }
+        Label { objectName: "claimed"; anchors.right: parent.right; width: 132; height: 34; size: Theme.small; wrapMode: Text.NoWrap; horizontalAlignment: Text.AlignRight }
+        Label { objectName: "rows"; y: 36; width: parent.width; height: 34; size: Theme.small; wrapMode: Text.NoWrap; color: group.ready ? Theme.goldBright : Theme.muted }
+    }
+
     title: "成就"
     Node.components: "plant_achievement"
 
+    // The head of the book: how many stages of each group are claimed, how many wait to be claimed, and how many
+    // achievements are finished.
     Card {
-        anchors.fill: parent
+        id: standing
+        objectName: "standing"
+        width: parent.width
+        height: 188
+
+        Picture { x: 24; anchors.verticalCenter: parent.verticalCenter; width: 128; height: 128; source: "ui/panel/panel_achieve" }
+        Column {
+            x: 172
+            width: parent.width - x - 20
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 12
+
+            GroupStanding { objectName: "group_1" }
+            GroupStanding { objectName: "group_2" }
+        }
+    }
+    Card {
+        anchors { fill: parent; topMargin: standing.height + Theme.gap }
         sunken: true
 
         ScrollList {
@@ -41,7 +77,8 @@ Panel {
         objectName: "show_offect"
         anchors.centerIn: parent
         width: 620
-        height: 680
+        // As tall as its lines, up to the screen; a longer text scrolls.
+        height: Math.min(parent.height - 40, 100 + body.textHeight + 24 + 112)
         radius: 16
         accent: true
         Node.active: false
@@ -58,6 +95,7 @@ Panel {
         }
         Rectangle { x: 24; y: 84; width: parent.width - 48; height: 1; color: Theme.goldDim }
         ScrollText {
+            id: body
             objectName: "base_info"
             anchors { fill: parent; margins: 24; topMargin: 100; bottomMargin: 112 }
         }
