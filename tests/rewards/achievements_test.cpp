@@ -171,6 +171,9 @@ TEST_F(Achievements, ARowsBarAndStageFollowItsCounterToTheEnd) {
                 HasSubstr(fmt::format("阶段 {}/39\n", claimed + stage(Achieve_collect::技能数量))));
     EXPECT_THAT(text("panel_achievement/standing/group_1/rows"),
                 EndsWith(c.finished ? "圆满 1/8" : "圆满 0/8"));
+    const Property marks = Node::named("panel_achievement").find("standing/group_1").get("marks");
+    ASSERT_TRUE(std::holds_alternative<Texts>(marks));
+    EXPECT_EQ(std::get<Texts>(marks).at(online - 1), c.finished ? "finished" : c.ready ? "ready" : "");
   }
   EXPECT_THAT(claim(online).toasts, ElementsAre("当前阶段已满")) << "a finished row has nothing to claim";
 }

@@ -4,7 +4,7 @@ import Yunxu.Platform
 
 // An achievement of the book: its stage's title and the progress toward it, and under it a bar of that progress
 // with the stage. A reached stage keeps a gold edge until it is claimed; once every stage is claimed the row is
-// finished: a full golden bar, a bright medal and the seal 圆满. A tap opens its card.
+// finished: a full golden bar, a gold medal and the seal 圆满. A tap opens its card.
 Tappable {
     id: row
 
@@ -25,23 +25,24 @@ Tappable {
         color: row.finished ? "#1f2519" : Theme.card
         border.color: row.ready ? Theme.gold : row.finished ? Theme.goldDim : Theme.line
     }
-    // The medal: a faint ring for a stage under way, a gold one for a stage to claim and for a finished row.
+    // The medal: a faint ring for a stage under way, a bright one for a stage to claim, and a gold coin once every
+    // stage is claimed, as in the head of the book.
     Rectangle {
         x: 16
         anchors.verticalCenter: parent.verticalCenter
         width: 72
         height: 72
         radius: 36
-        color: row.finished ? "#3a3120" : Theme.well
-        border.color: row.ready || row.finished ? Theme.gold : Theme.line
-        border.width: row.ready || row.finished ? 3 : 2
+        color: row.finished ? Theme.gold : Theme.well
+        border.color: row.ready || row.finished ? Theme.goldBright : Theme.line
+        border.width: row.ready ? 3 : 2
 
         Picture {
             anchors.centerIn: parent
             width: 46
             height: 46
             source: "ui/star"
-            tint: row.ready || row.finished ? "white" : "#808080"
+            tint: row.finished ? "#4a3c1c" : row.ready ? "white" : "#808080"
         }
     }
     // A long progress, such as that of the pearls, keeps to one line in a smaller size; only what is longer is

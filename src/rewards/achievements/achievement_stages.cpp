@@ -141,8 +141,10 @@ GroupStanding group_standing(Achieve_Type group, const user_achievement_vo& reco
     ++standing.rows;
     standing.stages += stage.stages;
     standing.claimed += stage.finished ? stage.stages : std::max(stage.stage - 1, 0);
+    const bool ready = stage_ready(row, record);
     if (stage.finished) ++standing.finished;
-    if (stage_ready(row, record)) ++standing.ready;
+    if (ready) ++standing.ready;
+    standing.marks.push_back(stage.finished ? "finished" : ready ? "ready" : "");
   }
   return standing;
 }

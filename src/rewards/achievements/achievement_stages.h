@@ -49,6 +49,8 @@ struct GroupStanding {
   int ready = 0;
   int finished = 0;
   int rows = 0;
+  /// Each row's state in table order: "finished", "ready", or "" while its stage is under way.
+  Texts marks;
 };
 GroupStanding group_standing(Achieve_Type group, const user_achievement_vo& record);
 /// Whether the next stage's threshold is reached, so that the stage waits to be claimed.

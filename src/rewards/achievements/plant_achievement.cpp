@@ -50,6 +50,7 @@ void plant_achievement::show_standing() {
     const Node head = Find(group);
     head.set("fraction", standing.stages > 0 ? static_cast<double>(standing.claimed) / standing.stages : 0.0);
     head.set("ready", standing.ready > 0);
+    head.set("marks", standing.marks);
     Find<Text>(group + "/name").set_text(enum_name(type));
     Find<Text>(group + "/claimed").set_text(fmt::format("阶段 {}/{}", standing.claimed, standing.stages));
     const std::string finished = fmt::format("圆满 {}/{}", standing.finished, standing.rows);
