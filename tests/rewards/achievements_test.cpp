@@ -7,6 +7,7 @@ namespace yunxu {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -26,14 +27,13 @@ class Achievements : public DataTest {
     step();
     send("open panel_achievement");
   }
-  std::string row(int place) { return text(fmt::format("{}/#{}", book, place)); }
-  /// Whether the row shows its next stage as reached and waiting to be claimed.
-  static bool ready(int place) {
-    return Node::named("panel_achievement")
-        .find("achievementList/Viewport/Content")
-        .child(place)
-        .flag("ready");
+  /// A row's text; its stage and bar stand under it.
+  std::string row(int place) { return text(fmt::format("{}/#{}/info", book, place)); }
+  static Node row_node(int place) {
+    return Node::named("panel_achievement").find("achievementList/Viewport/Content").child(place);
   }
+  /// Whether the row shows its next stage as reached and waiting to be claimed.
+  static bool ready(int place) { return row_node(place).flag("ready"); }
   Answer tap(int place) { return send(fmt::format("tap {}/#{}", book, place)); }
   Answer claim(int place) {
     tap(place);
@@ -53,7 +53,7 @@ TEST_F(Achievements, GroupsOpenOneAtATimeWithTheirRowsRefreshed) {
   tap(growth);
   EXPECT_EQ(row(level), "修为十级 (1/10)") << "the book counts the hero's level";
   EXPECT_EQ(row(online), "闭关初试 (0/60)");
-  EXPECT_THAT(text(book), StartsWith("成长成就\n修为十级 (1/10)\n闭关初试 (0/60)"));
+  EXPECT_THAT(text(book), StartsWith("成长成就\n修为十级 (1/10)\n阶段 1/5\n闭关初试 (0/60)"));
   // Tapping the open group closes it; opening it again shows what has been counted since.
   tap(growth);
   EXPECT_EQ(text(book), "成长成就\n特殊成就");
@@ -128,6 +128,54 @@ TEST_F(Achievements, AfterTheLastStageTheRowSaysMaxAndNothingMoreIsPaid) {
             "放生宠物\n特殊成就 放生宠物\n(已领取)获得 幸运+1\n(已领取)获得 命运金币X5\n(已领取)获得 "
             "幸运+2\n关闭\n领取");
   EXPECT_EQ(stage(Achieve_collect::放生宠物), 3);
+}
+
+// A row's bar and stage follow the numbers of its text, and a row with every stage claimed is finished: a
+// full bar whatever its counter, its last stage, and nothing to claim. The head counts the group's claimed
+// stages.
+TEST_F(Achievements, ARowsBarAndStageFollowItsCounterToTheEnd) {
+  const std::string counter = enum_name(Achieve_collect::在线时间);
+  const struct {
+    std::optional<int64_t> claimed;  // none: no level entry
+    int64_t progress;
+    std::string text, stage;
+    double fraction;
+    bool ready, finished;
+  } cases[] = {
+      // Until a stage is claimed the row counts from nothing, and its bar with it; the stage waits all the
+      // same.
+      {std::nullopt, 60, "闭关初试 (0/60)", "阶段 1/5", 0, true, false},
+      {0, 25, "闭关初试 (25/60)", "阶段 1/5", 25.0 / 60, false, false},
+      {0, 60, "闭关初试 (60/60)", "阶段 1/5", 1, true, false},
+      {1, 300, "闭关渐久 (300/600)", "阶段 2/5", 0.5, false, false},
+      {4, 29999, "闭关不朽 (29999/30000)", "阶段 5/5", 29999.0 / 30000, false, false},
+      {5, 45000, "闭关不朽 (45000/Max)", "阶段 5/5", 1, false, true},
+      {5, 10, "闭关不朽 (10/Max)", "阶段 5/5", 1, false, true},
+  };
+  open();
+  tap(growth);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    SumSave::crt_achievement.user_achievements[counter] = c.progress;
+    SumSave::crt_achievement.user_achievements_lv.erase(counter);
+    if (c.claimed) SumSave::crt_achievement.user_achievements_lv[counter] = *c.claimed;
+    tap(growth);
+    tap(growth);
+    EXPECT_EQ(row(online), c.text);
+    EXPECT_EQ(text(fmt::format("{}/#{}/stage", book, online)), c.stage);
+    EXPECT_DOUBLE_EQ(row_node(online).number("fraction"), c.fraction);
+    EXPECT_EQ(ready(online), c.ready);
+    EXPECT_EQ(row_node(online).flag("finished"), c.finished);
+    const int claimed = c.claimed.value_or(0);
+    EXPECT_THAT(text("panel_achievement/standing/group_1"),
+                HasSubstr(fmt::format("阶段 {}/39\n", claimed + stage(Achieve_collect::技能数量))));
+    EXPECT_THAT(text("panel_achievement/standing/group_1/rows"),
+                EndsWith(c.finished ? "圆满 1/8" : "圆满 0/8"));
+    const Property marks = Node::named("panel_achievement").find("standing/group_1").get("marks");
+    ASSERT_TRUE(std::holds_alternative<Texts>(marks));
+    EXPECT_EQ(std::get<Texts>(marks).at(online - 1), c.finished ? "finished" : c.ready ? "ready" : "");
+  }
+  EXPECT_THAT(claim(online).toasts, ElementsAre("当前阶段已满")) << "a finished row has nothing to claim";
 }
 
 TEST_F(Achievements, AStageOfAnUnknownKindOrFormIsNotClaimed) {

@@ -342,13 +342,13 @@ TEST_F(RewardsPlay, AchievementStagesAreClaimedOnceByWhatAPlayEarnedAndStayClaim
   const std::string claim = "panel_achievement/show_offect/btn_list/btn_item";
   game.send("open panel_achievement");
   game.send("press 成长成就");
-  EXPECT_EQ(game.text(online), "闭关初试 (0/60)") << "no stage is claimed yet";
+  EXPECT_EQ(game.text(online + "/info"), "闭关初试 (0/60)") << "no stage is claimed yet";
   game.send("tap " + kills);
   EXPECT_THAT(game.text("panel_achievement/show_offect"), HasSubstr("Lv1.成就阶段 0/100"))
       << "a counter with no stage claimed reads 0";
   const Texts gained = game.send("tap " + claim).toasts;
   ASSERT_THAT(gained, ElementsAre(StartsWith("获得 ")));
-  EXPECT_THAT(game.text(kills), StartsWith("斩千妖 ("));
+  EXPECT_THAT(game.text(kills + "/info"), StartsWith("斩千妖 ("));
   game.send("tap " + online);
   EXPECT_THAT(game.send("tap " + claim).toasts, ElementsAre("未达到领取条件"));
   game.send("tap panel_achievement/show_offect/btn_list/close_card");

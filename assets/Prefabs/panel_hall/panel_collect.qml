@@ -19,7 +19,42 @@ Rectangle {
             height: parent.height
             sunken: true
 
-            ScrollList { objectName: "collect_Scroll"; contentName: "collect_items"; anchors { fill: parent; margins: Theme.gap } columns: 4; roomIcon: "ui/hall/panel_collect" }
+            // The page shown: its name, and for a set how many of its entries the book holds.
+            Item {
+                id: page
+
+                property bool isSet: false
+                property bool complete: false
+                property real fraction: 0
+
+                objectName: "page"
+                x: Theme.margin
+                y: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                height: 96
+
+                Picture { y: 2; width: 52; height: 52; source: "ui/hall/panel_collect" }
+                Label { objectName: "name"; x: 64; width: parent.width - x - (page.isSet ? 150 : 0); height: 56; size: Theme.title - 8; wrapMode: Text.NoWrap; color: Theme.goldBright }
+                Label {
+                    objectName: "count"
+                    anchors.right: parent.right
+                    width: 150
+                    height: 56
+                    horizontalAlignment: Text.AlignRight
+                    wrapMode: Text.NoWrap
+                    color: page.complete ? Theme.tagColors.green : Theme.text
+                    visible: page.isSet
+                }
+                Bar { y: 68; width: parent.width; height: 16; value: page.fraction; fill: page.complete ? Theme.jade : Theme.gold; visible: page.isSet }
+                Label { y: 60; width: parent.width; height: 32; size: Theme.small; wrapMode: Text.NoWrap; color: Theme.muted; text: "放入绝世品阶的同名装备即可收集"; visible: !page.isSet }
+            }
+            Rectangle { x: Theme.margin; y: page.y + page.height + 4; width: parent.width - 2 * Theme.margin; height: 1; color: Theme.goldDim }
+            ScrollList {
+                objectName: "collect_Scroll"
+                contentName: "collect_items"
+                anchors { fill: parent; margins: Theme.gap; topMargin: page.y + page.height + 16 }
+                columns: 4
+            }
         }
     }
     Tappable {
@@ -34,7 +69,8 @@ Rectangle {
         objectName: "collect_info"
         anchors.centerIn: parent
         width: 560
-        height: 640
+        // As tall as its lines.
+        height: 244 + Math.max(80, info.implicitHeight) + 130
         radius: 16
         accent: true
         Node.active: false
@@ -53,7 +89,7 @@ Rectangle {
             objectName: "collect_info_text"
             x: 40; y: 244; width: parent.width - 80; height: parent.height - y - 110
 
-            Label { objectName: "info_text"; anchors.fill: parent; centered: true; lineHeight: 1.2; verticalAlignment: Text.AlignTop }
+            Label { id: info; objectName: "info_text"; anchors.fill: parent; centered: true; lineHeight: 1.2; verticalAlignment: Text.AlignTop }
         }
         Button {
             objectName: "Put_but"

@@ -67,14 +67,32 @@ void panel_collect::ShowCollectItem(const std::string& page) {
   for (const Node& button : pos_collect_type.children()) {
     if (const auto tab = button.component<btn_item>()) tab->Selected(typeNames.at(tab->index) == page);
   }
+  show_page(page);
   for (const db_collect_vo& entry : SumSave::db_collect_vo) {
     if (entry.StdMode != page) continue;
-    const auto tile = Battle_Tool::Find_Prefabs("bag_item").instantiate<bag_item>(collect_item);
+    const Node cell = Battle_Tool::Find_Prefabs("collect_cell").instantiate(collect_item);
+    const auto tile = Battle_Tool::Find_Prefabs("bag_item").instantiate<bag_item>(cell.find("slot"));
     if (!tile) continue;
     tile->Data(picture_of(entry));
-    collected(entry.Name) ? tile->showReceive() : tile->Transparent();
+    const bool held = collected(entry.Name);
+    held ? tile->showReceive() : tile->Transparent();
+    cell.set("collected", held);
     on_click(tile->node(), [this, &entry] { OpenCollectInfo(entry); });
   }
+}
+
+void panel_collect::show_page(const std::string& page) {
+  const Node head = Find("page");
+  Find<Text>("page/name").set_text(page);
+  const bool set = is_set_page(page);
+  head.set("isSet", set);
+  if (!set) return;
+  // The same count as the info box's set line.
+  const SetProgress progress = set_progress(page);
+  head.set("complete", progress.complete());
+  head.set("fraction",
+           progress.entries > 0 ? static_cast<double>(progress.collected) / progress.entries : 0.0);
+  Find<Text>("page/count").set_text(fmt::format("收集 {}/{}", progress.collected, progress.entries));
 }
 
 void panel_collect::OpenCollectInfo(const db_collect_vo& entry) {

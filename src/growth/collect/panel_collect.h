@@ -20,6 +20,8 @@ class panel_collect : public Base_Mono {
 
  private:
   void SuitCollect(const db_collect_vo& entry);
+  /// The head of the page: its name, and for a set how far it has come.
+  void show_page(const std::string& page);
   static void CollectTasks();
   static void SetCollectionTask();
   /// Shows the book again after an entry came in.

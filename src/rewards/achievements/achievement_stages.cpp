@@ -57,15 +57,40 @@ std::string StageReward::gave() const {
   return "";
 }
 
-std::string row_text(const db_achievement_VO& row, const user_achievement_vo& record) {
-  const int64_t p = progress(row, record);
+RowStage row_stage(const db_achievement_VO& row, const user_achievement_vo& record) {
+  RowStage standing;
+  standing.stages = count_of(row.achievement_needs);
   const int64_t* stage = record.user_achievements_lv.find(counter(row));
-  if (!stage) return fmt::format("{} (0/{})", title(row, 0), threshold(row, 0));
-  if (*stage >= count_of(row.achievement_needs))
+  // Without a stage claimed the row counts from nothing, as its text does.
+  if (!stage) {
+    standing.goal = threshold(row, 0);
+    standing.stage = std::min(1, standing.stages);
+    return standing;
+  }
+  standing.progress = progress(row, record);
+  standing.finished = *stage >= standing.stages;
+  const int64_t working = standing.finished ? standing.stages - 1 : std::max<int64_t>(*stage, 0);
+  standing.goal = threshold(row, working);
+  standing.stage = saturate<int>(working + 1);
+  return standing;
+}
+
+double RowStage::fraction() const {
+  if (finished) return 1;
+  if (goal <= 0) return progress >= goal ? 1 : 0;
+  return std::clamp(static_cast<double>(progress) / static_cast<double>(goal), 0.0, 1.0);
+}
+
+std::string RowStage::label() const { return fmt::format("阶段 {}/{}", stage, stages); }
+
+std::string row_text(const db_achievement_VO& row, const user_achievement_vo& record) {
+  const RowStage standing = row_stage(row, record);
+  if (standing.finished)
     return fmt::format("{} ({}/Max)",
                        ArrayHelper::SafeGet(row.achievement_show_lv, count_of(row.achievement_show_lv) - 1),
-                       p);
-  return fmt::format("{} ({}/{})", title(row, *stage), p, threshold(row, *stage));
+                       standing.progress);
+  return fmt::format("{} ({}/{})", title(row, std::max(standing.stage - 1, 0)), standing.progress,
+                     standing.goal);
 }
 
 bool stage_ready(const db_achievement_VO& row, const user_achievement_vo& record) {
@@ -106,6 +131,22 @@ Claim claim(const db_achievement_VO& row, user_achievement_vo& record) {
   if (reward->kind < StageReward::item) return {true, ""};
   Battle_Tool::grant_item(reward->material(), reward->b);
   return {true, fmt::format("领取 {}X{} 成功", reward->material(), reward->b)};
+}
+
+GroupStanding group_standing(Achieve_Type group, const user_achievement_vo& record) {
+  GroupStanding standing;
+  for (const db_achievement_VO& row : SumSave::db_Achievement_dic) {
+    if (row.achievement_type != to_int(group)) continue;
+    const RowStage stage = row_stage(row, record);
+    ++standing.rows;
+    standing.stages += stage.stages;
+    standing.claimed += stage.finished ? stage.stages : std::max(stage.stage - 1, 0);
+    const bool ready = stage_ready(row, record);
+    if (stage.finished) ++standing.finished;
+    if (ready) ++standing.ready;
+    standing.marks.push_back(stage.finished ? "finished" : ready ? "ready" : "");
+  }
+  return standing;
 }
 
 void count_level_and_skills() {

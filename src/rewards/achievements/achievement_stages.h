@@ -23,6 +23,36 @@ struct StageReward {
 
 /// The row of an achievement: its stage's title and the progress toward it.
 std::string row_text(const db_achievement_VO& row, const user_achievement_vo& record);
+
+/// Where a row stands, in the numbers that its text shows: the progress toward the stage it works on.
+struct RowStage {
+  int64_t progress = 0;
+  /// The threshold of that stage; once every stage is claimed, the last one.
+  int64_t goal = 0;
+  /// The stage it works on, from 1; once every stage is claimed, the last.
+  int stage = 0;
+  int stages = 0;
+  bool finished = false;
+
+  /// How full its bar is, from 0 to 1: full once every stage is claimed.
+  double fraction() const;
+  /// "阶段 2/5".
+  std::string label() const;
+};
+RowStage row_stage(const db_achievement_VO& row, const user_achievement_vo& record);
+
+/// How far a group of the book has come: its stages claimed of all, its rows with a stage to claim, and its
+/// rows with every stage claimed.
+struct GroupStanding {
+  int claimed = 0;
+  int stages = 0;
+  int ready = 0;
+  int finished = 0;
+  int rows = 0;
+  /// Each row's state in table order: "finished", "ready", or "" while its stage is under way.
+  Texts marks;
+};
+GroupStanding group_standing(Achieve_Type group, const user_achievement_vo& record);
 /// Whether the next stage's threshold is reached, so that the stage waits to be claimed.
 bool stage_ready(const db_achievement_VO& row, const user_achievement_vo& record);
 /// The card: the group and the counter, the stages claimed and what they gave, and the next stage.

@@ -40,6 +40,23 @@ void plant_achievement::Show() {
   if (crt_type && crt_type->Active()) {
     if (Group* open = group_of(*crt_type)) show_rows(*open, true);
   }
+  show_standing();
+}
+
+void plant_achievement::show_standing() {
+  for (const Achieve_Type type : enum_values<Achieve_Type>()) {
+    const std::string group = fmt::format("standing/group_{}", to_int(type));
+    const achievements::GroupStanding standing = achievements::group_standing(type, SumSave::crt_achievement);
+    const Node head = Find(group);
+    head.set("fraction", standing.stages > 0 ? static_cast<double>(standing.claimed) / standing.stages : 0.0);
+    head.set("ready", standing.ready > 0);
+    head.set("marks", standing.marks);
+    Find<Text>(group + "/name").set_text(enum_name(type));
+    Find<Text>(group + "/claimed").set_text(fmt::format("阶段 {}/{}", standing.claimed, standing.stages));
+    const std::string finished = fmt::format("圆满 {}/{}", standing.finished, standing.rows);
+    Find<Text>(group + "/rows")
+        .set_text(standing.ready > 0 ? fmt::format("{} 项可领取 · {}", standing.ready, finished) : finished);
+  }
 }
 
 void plant_achievement::Insace_Base_Info() {
@@ -88,7 +105,8 @@ void plant_achievement::Select_Type(btn_item& temp) {
   if (!chosen) return;
   if (crt_type.get() == &temp) {
     temp.Selected(!temp.Active());
-    return show_rows(*chosen, temp.Active());
+    show_rows(*chosen, temp.Active());
+    return show_standing();
   }
   if (crt_type) {
     crt_type->Selected(false);
@@ -97,6 +115,7 @@ void plant_achievement::Select_Type(btn_item& temp) {
   crt_type = &temp;
   temp.Selected(true);
   show_rows(*chosen, true);
+  show_standing();
 }
 
 void plant_achievement::Select_Achieve(ach_item& item) {
@@ -122,6 +141,7 @@ void plant_achievement::Receive() {
   SendNotification(NotiList::Refresh_Max_Hero_Attribute);
   Close();
   crt_achieve_Item->Init();
+  show_standing();
 }
 
 void plant_achievement::Close() {
@@ -138,7 +158,11 @@ void plant_achievement::CompleteAchievementTasks() {
 
 void ach_item::Init() {
   if (!data) return;
+  const achievements::RowStage standing = achievements::row_stage(*data, SumSave::crt_achievement);
   info.set_text(achievements::row_text(*data, SumSave::crt_achievement));
+  stage.set_text(standing.label());
+  node().set("fraction", standing.fraction());
+  node().set("finished", standing.finished);
   node().set("ready", achievements::stage_ready(*data, SumSave::crt_achievement));
 }
 

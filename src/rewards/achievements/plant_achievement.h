@@ -36,6 +36,8 @@ class plant_achievement : public Panel_Base {
   };
   Group* group_of(const btn_item& button);
   void show_rows(Group& group, bool shown);
+  /// The head of the book: how far each group has come.
+  void show_standing();
 
   Node show_offect;
   Text show_name;
@@ -55,10 +57,14 @@ class ach_item : public Base_Mono {
   const db_achievement_VO* data = nullptr;
 
  protected:
-  void on_attach() override { info = Find<Text>("info"); }
+  void on_attach() override {
+    info = Find<Text>("info");
+    stage = Find<Text>("stage");
+  }
 
  private:
   Text info;
+  Text stage;
 };
 
 }  // namespace yunxu
