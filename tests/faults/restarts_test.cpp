@@ -305,6 +305,15 @@ const Kept rows[] = {
      .look = {"open panel_bag", "press 消耗品"},
      .path = bag_count,
      .shows = StartsWith("0/")},
+    {.name = "ThrowingABookAway",
+     .rows = materials("逍遥游 2"),
+     .act = {"open panel_bag", "press 材料", "tap " + bag_tiles + "/#0", "press 丢弃"},
+     .says = "丢弃成功",
+     .query = saved_materials,
+     .saved = Not(HasSubstr("逍遥游")),
+     .look = {"open panel_bag", "press 材料"},
+     .path = bag_count,
+     .shows = StartsWith("0/")},
 };
 
 class Restarts : public PlayTest, public testing::WithParamInterface<Kept> {};
