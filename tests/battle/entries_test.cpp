@@ -338,6 +338,15 @@ TEST_F(Entries, PalaceChallengeRefusesWithoutCountingWhileTheBossIsDown) {
   EXPECT_EQ(SumSave::crt_needlist.map_count("墟界魔殿"), 1);
 }
 
+TEST_F(Entries, PalaceChallengeBarStandsAtTheShareOfLifeTheZonesBossHasLeft) {
+  db.sql("UPDATE db_world_boss SET maxhp = '500000' WHERE par = 1");
+  window("world_Boss");
+  send("press 魔殿挑战");
+  EXPECT_EQ(text("panel_TrialTower/progress/Hp_Text"), "500000/1000000");
+  // The share that the bar draws, whatever the scale of its own maximum.
+  EXPECT_DOUBLE_EQ(Node::named("panel_TrialTower").find("progress").number("fraction"), 0.5);
+}
+
 TEST_F(Entries, LeaderboardShowsTheStoredOrder) {
   db.sql(
       "DELETE FROM user_rank WHERE par = 1;"

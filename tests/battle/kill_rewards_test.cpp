@@ -62,6 +62,11 @@ TEST_F(KillRewards, RollsByRankAndPaysEachLineWhereItBelongs) {
     int64_t unit;
     /// The lines before the drops' own.
     Texts lines;
+    /// What the kill counts as an elite's or a boss's: the statistics, the pass's daily tasks and the
+    /// achievement of bosses killed.
+    int elites = 0;
+    int bosses = 0;
+    int boss_map_kills = 0;
   };
   const Case cases[] = {
       {.what = "a normal monster",
@@ -93,7 +98,8 @@ TEST_F(KillRewards, RollsByRankAndPaysEachLineWhereItBelongs) {
        .rolls = 3,
        .point = 45,
        .unit = 55,
-       .lines = {point_line, exp_line, unit_line}},
+       .lines = {point_line, exp_line, unit_line},
+       .elites = 1},
       {.what = "an elite, double drop",
        .rank = 2,
        .twice = true,
@@ -101,7 +107,8 @@ TEST_F(KillRewards, RollsByRankAndPaysEachLineWhereItBelongs) {
        .rolls = 8,
        .point = 45,
        .unit = 55,
-       .lines = {point_line, exp_line, unit_line}},
+       .lines = {point_line, exp_line, unit_line},
+       .elites = 1},
       {.what = "an elite under the 至尊卡 pays no card 历练",
        .rank = 2,
        .card = true,
@@ -109,14 +116,26 @@ TEST_F(KillRewards, RollsByRankAndPaysEachLineWhereItBelongs) {
        .rolls = 2,
        .point = 45,
        .unit = 55,
-       .lines = {point_line, exp_line, unit_line}},
+       .lines = {point_line, exp_line, unit_line},
+       .elites = 1},
       {.what = "a boss",
        .rank = 3,
        .draws = {2, 7},
        .rolls = 7,
        .point = 45,
        .unit = 55,
-       .lines = {point_line, exp_line, unit_line}},
+       .lines = {point_line, exp_line, unit_line},
+       .bosses = 1},
+      {.what = "a boss of a boss map counts the map's task too",
+       .rank = 3,
+       .map_type = MapKind::boss,
+       .draws = {2, 6},
+       .rolls = 6,
+       .point = 45,
+       .unit = 55,
+       .lines = {point_line, exp_line, unit_line},
+       .bosses = 1,
+       .boss_map_kills = 1},
       {.what = "a boss, double drop",
        .rank = 3,
        .twice = true,
@@ -124,7 +143,8 @@ TEST_F(KillRewards, RollsByRankAndPaysEachLineWhereItBelongs) {
        .rolls = 20,
        .point = 45,
        .unit = 55,
-       .lines = {point_line, exp_line, unit_line}},
+       .lines = {point_line, exp_line, unit_line},
+       .bosses = 1},
       {.what = "a boss of a daily dungeon pays without bonus and shows it",
        .rank = 3,
        .map_type = MapKind::daily_dungeon,
@@ -132,7 +152,53 @@ TEST_F(KillRewards, RollsByRankAndPaysEachLineWhereItBelongs) {
        .rolls = 5,
        .point = 30,
        .unit = 50,
+       .lines = {point_line, exp_line, unit_line},
+       .bosses = 1},
+      // The ranks of the maps of their own: none is an elite or a boss, and each pays the 历练 and the
+      // rolls of one.
+      {.what = "a daily-dungeon monster pays without bonus and shows it",
+       .rank = 4,
+       .map_type = MapKind::daily_dungeon,
+       .draws = {3},
+       .rolls = 3,
+       .point = 30,
+       .unit = 50,
        .lines = {point_line, exp_line, unit_line}},
+      {.what = "a daily-dungeon monster under the 至尊卡 pays no card 历练, double drop",
+       .rank = 4,
+       .map_type = MapKind::daily_dungeon,
+       .card = true,
+       .twice = true,
+       .draws = {2, 0},
+       .rolls = 4,
+       .point = 30,
+       .unit = 50,
+       .lines = {point_line, exp_line, unit_line}},
+      {.what = "the world boss",
+       .rank = 5,
+       .map_type = MapKind::world_boss,
+       .draws = {2},
+       .rolls = 2,
+       .point = 45,
+       .unit = 55,
+       .lines = {point_line, exp_line, unit_line}},
+      {.what = "a monster of the trial tower",
+       .rank = 6,
+       .map_type = MapKind::trial_tower,
+       .draws = {4},
+       .rolls = 4,
+       .point = 45,
+       .unit = 55,
+       .lines = {point_line, exp_line, unit_line}},
+      {.what = "a monster of the endless abyss, with the log off",
+       .rank = 7,
+       .map_type = MapKind::endless_abyss,
+       .log_on = false,
+       .draws = {3},
+       .rolls = 3,
+       .point = 45,
+       .unit = 55,
+       .lines = {point_line}},
       {.what = "a normal monster with the log off",
        .rank = 1,
        .card = true,
@@ -149,13 +215,18 @@ TEST_F(KillRewards, RollsByRankAndPaysEachLineWhereItBelongs) {
        .rolls = 2,
        .point = 45,
        .unit = 55,
-       .lines = {point_line}},
+       .lines = {point_line},
+       .elites = 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SumSave::crt_user_unit.Init("0,0,0,0,0,0,");
     SumSave::crt_hero.hero_Exp = 0;
     SumSave::crt_bag_resources.Init("");
+    SumSave::crt_pass = {};
+    SumSave::crt_achievement.user_achievements.clear();
+    Combat_statistics::elitenumber = 0;
+    Combat_statistics::bossnumber = 0;
     SumSave::crt_player_buff.player_Buffs.clear();
     if (c.card)
       SumSave::crt_player_buff.player_Buffs["至尊卡"] = {SumSave::latest_time(), 60, 1, State_List::至尊卡};
@@ -177,6 +248,12 @@ TEST_F(KillRewards, RollsByRankAndPaysEachLineWhereItBelongs) {
     EXPECT_EQ(held(currency_unit::历练), c.point);
     EXPECT_EQ(held(currency_unit::灵珠), c.unit);
     EXPECT_EQ(SumSave::crt_hero.hero_Exp, 120) << "experience takes its bonus on every map";
+    EXPECT_EQ(Combat_statistics::elitenumber, c.elites);
+    EXPECT_EQ(SumSave::crt_pass.data_day_state[PassTask::elites_killed], c.elites);
+    EXPECT_EQ(Combat_statistics::bossnumber, c.bosses);
+    EXPECT_EQ(SumSave::crt_pass.data_day_state[PassTask::bosses_killed], c.bosses);
+    EXPECT_EQ(SumSave::crt_achievement.user_achievements.value_or("击杀Boss", 0), c.bosses);
+    EXPECT_EQ(SumSave::crt_pass.data_day_state[PassTask::boss_map_kills], c.boss_map_kills);
     if (c.twice) {
       EXPECT_THAT(toasts, Contains("获得双倍掉落"));
     } else {

@@ -41,6 +41,25 @@ TEST_F(WorldHub, RisesALevelForItsCostsAllOrNothingUpToTheHighest) {
   EXPECT_EQ(saved("SELECT World_Lv FROM mo_user_world"), "4");
 }
 
+TEST_F(WorldHub, TheShippedFirstLevelWantsItsSpiritEnergyAsWellAsItsPearls) {
+  const auto hold = [](currency_unit unit, int64_t amount) {
+    SumSave::crt_user_unit.verify_data(unit, amount - SumSave::crt_user_unit.amount(unit));
+  };
+  hold(currency_unit::灵珠, 150000);
+  hold(currency_unit::灵气, 499);
+  send("wait 0.1");
+  ASSERT_THAT(info(*this), testing::EndsWith("升级需求 1.灵珠 * 100000\n2.灵气 * 500"));
+  EXPECT_THAT(toasts("press 升级"), ElementsAre("材料不足"));
+  EXPECT_EQ(SumSave::crt_world->World_Lv, 1);
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::灵珠), 150000);
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::灵气), 499);
+
+  hold(currency_unit::灵气, 500);
+  EXPECT_THAT(toasts("press 升级"), IsEmpty());
+  EXPECT_THAT(info(*this), testing::StartsWith("界灵：Lv.2\n灵气 ：0(Max"));
+  EXPECT_EQ(SumSave::crt_user_unit.amount(currency_unit::灵珠), 50000);
+}
+
 TEST_F(WorldHub, TheCloseButtonClosesAnOpenViewFirstAndTheWindowThen) {
   open_view("农庄");
   send("tap panel_smallWorld/close_button");
