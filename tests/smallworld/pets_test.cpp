@@ -125,15 +125,16 @@ TEST_F(Pets, TheEggListHasACellForEveryEggAndCountsThemAll) {
   EXPECT_EQ(text("hatching_progress/Pet_list"), "玄龟蛋\n孵化中\n灵狐蛋\n灵狐蛋\n灵狐蛋\n玄龟蛋\n数量：4");
   EXPECT_EQ(highlighted(), "10000");
 
-  // Many eggs of a kind are as many cells, each a single egg.
+  // A bag of many eggs of a kind shows a page of them, and the last tells how many it stands for.
+  constexpr int most = hatching_progress::most_cells_per_egg;
   give({{egg, 23}});
   tab(1);
   const Node cells = Node::named("hatching_progress").find("Pet_list/Viewport/items");
   const auto count_on = [&](int cell) { return cells.child(cell).find("count").text("text"); };
-  ASSERT_EQ(cells.child_count(), 1 + 27);
+  ASSERT_EQ(cells.child_count(), 1 + most + 1);
   EXPECT_EQ(count_on(0), "孵化中");
-  EXPECT_EQ(count_on(1), "");
-  EXPECT_EQ(count_on(27), "");
+  EXPECT_EQ(count_on(most - 1), "");
+  EXPECT_EQ(count_on(most), fmt::format("×{}", 26 - most + 1));
   EXPECT_EQ(text("hatching_progress/Pet_list/Text"), "数量：27");
 }
 

@@ -59,6 +59,8 @@ void egg_item::Init(const std::string& egg_name, int egg_count) {
   Find<Text>("count").set_text(count == -1 ? "孵化中" : "");
 }
 
+void egg_item::stands_for(int eggs) { Find<Text>("count").set_text(fmt::format("×{}", eggs)); }
+
 void hatching_progress::on_create() {
   pos_list = Find("Pet_list/Viewport/items");
   pos_pet_btn = Find("Pet_info/btn_list");
@@ -174,7 +176,8 @@ void hatching_progress::DisplayPetEggs() {
   const auto egg = pets::hatching();
   const db_pet_vo* hatching = egg ? SumSave::db_pet_dic.value_or(egg->pet_name, nullptr) : nullptr;
   const Ref<egg_item> hatching_cell = hatching ? add_cell(hatching->petEggsName, -1) : Ref<egg_item>{};
-  // One cell for every egg of the bag; the egg chosen before stays chosen while the bag holds one.
+  // One cell for every egg of the bag, up to the most of a kind; the egg chosen before stays chosen while the
+  // bag holds one.
   Ref<egg_item> first_held;
   Ref<egg_item> chosen = crt_egg.second == -1 ? hatching_cell : Ref<egg_item>{};
   int total = 0;
@@ -184,11 +187,13 @@ void hatching_progress::DisplayPetEggs() {
         item->kind() != EquipConfigTypeList::宠物蛋)
       continue;
     total = saturating_add(total, material.second);
-    for (int one = 0; one < material.second; ++one) {
+    const int cells = std::min(material.second, most_cells_per_egg);
+    for (int one = 0; one < cells; ++one) {
       const auto cell = add_cell(material.first, material.second);
       if (!cell) break;
       if (!first_held) first_held = cell;
       if (!chosen && crt_egg.second > 0 && crt_egg.first == material.first) chosen = cell;
+      if (one == cells - 1 && material.second > cells) cell->stands_for(material.second - cells + 1);
     }
   }
   if (!chosen) chosen = first_held ? first_held : hatching_cell;

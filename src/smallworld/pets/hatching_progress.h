@@ -31,6 +31,8 @@ class egg_item : public Base_Mono {
  public:
   /// A count of -1 marks the egg being hatched; otherwise it is the number of that egg in the bag.
   void Init(const std::string& egg_name, int egg_count);
+  /// Marks the last cell of a kind with more eggs than cells with the number of eggs that it stands for.
+  void stands_for(int eggs);
   void Selected(bool selected) { node().set("selected", selected); }
 
   std::string egg;
@@ -44,6 +46,10 @@ class hatching_progress : public Base_Mono {
   /// Draws the current tab. A redraw after an action on the selected pet keeps it selected without a
   /// highlight.
   void Base_Show(bool after_action = false);
+
+  /// The most cells that the egg list makes for one kind of egg, so that a bag of hundreds stays quick to
+  /// draw and every kind within reach; the last cell tells how many it stands for, and the count every egg.
+  static constexpr int most_cells_per_egg = 8;
 
  protected:
   void on_create() override;
