@@ -9,6 +9,7 @@
 #include "frame/mvc/notify.h"
 #include "growth/bag/strengthening.h"
 #include "platform/scene/resources.h"
+#include "rules/battle/monster_halos.h"
 #include "smallworld/farm/farm_rules.h"
 #include "support/in_process.h"
 #include "support/shell.h"
@@ -587,8 +588,12 @@ class Content : public DataTest {
     };
     for (size_t i = 0; i < Save::db_stditems.size(); ++i)
       need("db_stditems", i, "icon/" + Save::db_stditems[i].Name);
-    for (size_t i = 0; i < Save::db_monsters.size(); ++i)
+    // A monster drawn with the look of the others also has a ring of its own, which it stands on in battle
+    // when it is strong in no element.
+    for (size_t i = 0; i < Save::db_monsters.size(); ++i) {
       need("db_monster", i, "Prefabs/monsters/" + Save::db_monsters[i].show_name);
+      need("db_monster", i, own_ring_path(Save::db_monsters[i].show_name));
+    }
     for (size_t i = 0; i < Save::db_skills.size(); ++i) {
       need("db_magic", i, "icon/" + Save::db_skills[i].skillname);
       if (Save::db_skills[i].skill_type == to_int(skill_btn_list::战斗)) {
@@ -838,6 +843,7 @@ TEST_F(Content, NamesTheTableAndRowOfEachFault) {
     UPDATE db_map SET monster_list = CONCAT(monster_list, ' 无名怪') WHERE id = 1;
     UPDATE db_map SET ProfitList = '青竹剑 1/5 青竹剑&青竹剑 1/20 凡铁剑', need_Required = '失传的门票' WHERE id = 2;
     UPDATE db_stditems SET Name = '失传的剑' WHERE id = 1;
+    UPDATE db_monster SET show_name = '无形魔' WHERE show_name = '深渊领主';
     UPDATE db_stditems SET equip_lv = 200 WHERE id = 2;
     UPDATE db_basetask SET TaskDesc = '击杀无名' WHERE taskid = 1006;
     UPDATE db_lv SET hero_lv_exp = '0 10 20',
@@ -863,6 +869,7 @@ TEST_F(Content, NamesTheTableAndRowOfEachFault) {
         "db_map, row 2 (落霞坡): names two items in 青竹剑 1/20 凡铁剑",
         "db_stditems, row 1 (失传的剑): is given by nothing",
         "db_stditems, row 1 (icon/失传的剑): has no sprite",
+        "(monster_ring/无形魔): has no sprite",
         "db_stditems, row 2 (凡铁法衣): equip_lv 200 differs from need_lv 1",
         "db_stditems, row 2 (凡铁法衣): synthesis costs 4500 灵气, more than a new small world holds",
         "(1006 击杀无名): names no monster to kill",

@@ -47,6 +47,34 @@ TEST_F(MainScreen, PortraitHasAHaloForEachSlotTurnedAndFadedByHowOftenItsElement
   EXPECT_EQ(halos.child(0), first);
 }
 
+TEST_F(MainScreen, HeroInTheMiddleIsTheFigureOfItsClassInItsHalosAndFollowsAChangeOfClass) {
+  const Node portrait = Node::named("monitor_info").find("base_info/profile_picture");
+  const Node hero = Node::named("monitor_info").find("hero");
+  const auto figures = [&] {
+    std::string names;
+    for (const Node& place : {portrait, hero.find("figure")})
+      for (const Node& child : place.children()) names += child.name() + " ";
+    return names;
+  };
+  SumSave::crt_hero.tianming_Platform = {3, 3, 1, 0, 3};
+  step();
+  EXPECT_EQ(figures(), "tianming_Platform within_剑修 within_剑修 ");
+  const Node halos = hero.find("tianming_Platform");
+  ASSERT_EQ(halos.child_count(), 5);
+  EXPECT_EQ(halos.child(0).name(), "halo_4");
+  EXPECT_FLOAT_EQ(halos.child(0).alpha(), 0.6f);
+  EXPECT_FLOAT_EQ(halos.child(4).rotation(), 60.f);
+  // A new class and a new platform show at once, in the middle as in the portrait.
+  SumSave::crt_hero.hero_pos = "体修";
+  SumSave::crt_hero.tianming_Platform = {2, 2, 2, 2, 2};
+  step();
+  step();
+  EXPECT_EQ(figures(), "tianming_Platform within_体修 within_体修 ");
+  ASSERT_EQ(halos.child_count(), 5);
+  EXPECT_EQ(halos.child(4).name(), "halo_3");
+  EXPECT_FLOAT_EQ(halos.child(4).alpha(), 1.f);
+}
+
 TEST_F(MainScreen, EveryButtonLeadsWhereItShouldAndAFeatureNotInTheGameOpensNothing) {
   // Each feature, each panel of the bottom row and the way back to the battle: what is in the game opens and
   // closes to the main screen, what is not opens nothing, and none may log an error.

@@ -1,10 +1,12 @@
 // Draws sprites into one picture, each in a cell with its resource path under it, so that all the art can be
 // looked over at once.
 //
-//   contact_sheet OUTPUT.png FILTER CELL FOLDER...
+//   contact_sheet OUTPUT.png FILTER CELL UNDER FOLDER...
 //
 // FILTER, a regular expression, keeps the sprites whose path it matches; CELL is the width of a cell in
-// pixels. Where several folders hold a sprite, the first one's is drawn, as in the game.
+// pixels. UNDER, unless it is empty, is a folder such as "monster_ring/": a sprite with a namesake there is
+// drawn over it, at the share of its size that a fighter in battle gives it. Where several folders hold a
+// sprite, the first one's is drawn, as in the game.
 #include <QDirIterator>
 #include <QFont>
 #include <QGuiApplication>
@@ -20,6 +22,8 @@
 namespace {
 
 constexpr int LABEL = 34;
+/// A monster's picture against its ring in battle: 150 of 200 pixels.
+constexpr double SHARE_OVER_RING = 0.75;
 constexpr int MOST_COLUMNS = 12;
 const QColor GROUND("#0e181c");
 const QColor CARD("#16242a");
@@ -55,8 +59,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
   const QStringList arguments = application.arguments();
-  if (arguments.size() < 5) {
-    std::fprintf(stderr, "usage: contact_sheet OUTPUT.png FILTER CELL FOLDER...\n");
+  if (arguments.size() < 6) {
+    std::fprintf(stderr, "usage: contact_sheet OUTPUT.png FILTER CELL UNDER FOLDER...\n");
     return 2;
   }
   const QRegularExpression filter(arguments[2]);
@@ -65,7 +69,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int cell_size = std::clamp(arguments[3].toInt(), 64, 1024);
-  const std::map<QString, QString> files = sprites_in(arguments.mid(4), filter);
+  const QString under = arguments[4];
+  const QStringList folders = arguments.mid(5);
+  const std::map<QString, QString> files = sprites_in(folders, filter);
+  const std::map<QString, QString> grounds =
+      under.isEmpty() ? std::map<QString, QString>{}
+                      : sprites_in(folders, QRegularExpression("^" + QRegularExpression::escape(under)));
   if (files.empty()) {
     std::fprintf(stderr, "contact_sheet: no sprite matches\n");
     return 1;
@@ -89,7 +98,14 @@ int main(int argc, char** argv) {
                       cell_size + LABEL);
     painter.fillRect(cell.adjusted(3, 3, -3, -3), CARD);
     QSvgRenderer renderer(file);
-    const QRectF place = fitted(renderer.defaultSize(), cell.adjusted(8, 8, -8, -LABEL));
+    QRectF place = fitted(renderer.defaultSize(), cell.adjusted(8, 8, -8, -LABEL));
+    const QString name = path.mid(path.lastIndexOf('/') + 1);
+    if (const auto ground = grounds.find(under + name); ground != grounds.end() && ground->first != path) {
+      QSvgRenderer(ground->second).render(&painter, place);
+      const QPointF middle = place.center();
+      place.setSize(place.size() * SHARE_OVER_RING);
+      place.moveCenter(middle);
+    }
     if (renderer.isValid()) {
       // Drawings may reach past their edges; the game's pictures cut them off there.
       painter.setClipRect(place);

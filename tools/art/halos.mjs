@@ -40,6 +40,21 @@ function qualityHalo(color, quality) {
       }).join("")));
 }
 
+/**
+ * The ring of a monster that is strong in no element, in the colours of its own picture. It has the element
+ * halos' rings and glow but none of their emblems, so that it is not read as an element.
+ */
+export function ownRing({ top, bottom }) {
+  const bright = mix(top, bottom, 0.35);
+  return svg(512, 512,
+    radial("glow", [[0.5, bottom, 0], [0.72, bottom, 0.4], [0.84, bottom, 0.14], [1, bottom, 0]]),
+    placed(256, 256, 1,
+      '<circle r="256" fill="url(#glow)"/>' +
+      `<circle r="190" fill="none" stroke="${bright}" stroke-width="5" stroke-opacity=".9"/>` +
+      `<circle r="172" fill="none" stroke="${bottom}" stroke-width="2" stroke-opacity=".6"/>` +
+      `<circle r="214" fill="none" stroke="${bright}" stroke-width="1.5" stroke-opacity=".35"/>`));
+}
+
 export const halos = (root) => [
   ...ELEMENTS.map((element, i) => [`Prefabs/halo/halo_${i + 1}`, halo(element, i)]),
   ...qualityColors(root).slice(1).map((color, i) => [`halo/${i + 1}`, qualityHalo(color, i + 1)]),

@@ -2,6 +2,7 @@
 import fs from "node:fs";
 
 import { readTable } from "../table_file.mjs";
+import { ownRing } from "./halos.mjs";
 import { qualityColors } from "./theme.mjs";
 import { around, letter, mix, placed, radial, svg, vertical } from "./svg.mjs";
 
@@ -49,7 +50,36 @@ const LOOKS = {
     placed(CENTRE * 0.3, CENTRE * 0.3, 0.7, body),
 };
 
+/** How much of its well a monster's picture fills. */
+const SCALE_MONSTER = 0.74;
+
+/**
+ * A monster: its picture lit from the top left, on a dark well that keeps it clear of the battlefield. The
+ * picture is drawn three times: a rim of light a little up and to the left, a shade a little down and to the
+ * right, and the body over both in the palette, from light at the head to shade at the feet.
+ */
+function monster(picture, { top, bottom }, pose) {
+  const shape = picture.body.replaceAll('fill="currentColor"', "");
+  const turned = transform(pose);
+  const copy = (dx, dy, paint) => `<use xlink:href="#shape" transform="translate(${dx} ${dy}) ${turned}" ${paint}/>`;
+  return svg(SIZE, SIZE,
+    `<defs><g id="shape">${shape}</g></defs>`,
+    radial("well", [[0, mix(WELL, bottom, 0.22), 0.92], [0.7, mix(WELL, bottom, 0.1), 0.85], [0.9, WELL, 0.55], [1, WELL, 0]]),
+    radial("aura", [[0, top, 0.34], [0.6, bottom, 0.12], [1, bottom, 0]]),
+    radial("shadow", [[0, INK, 0.8], [1, INK, 0]]),
+    vertical("body", 60, SIZE - 60,
+      [[0, mix(top, "#ffffff", 0.35)], [0.35, top], [0.8, bottom], [1, mix(bottom, INK, 0.35)]]),
+    `<circle cx="${CENTRE}" cy="${CENTRE}" r="250" fill="url(#well)"/>`,
+    `<circle cx="${CENTRE}" cy="${CENTRE - 20}" r="190" fill="url(#aura)"/>`,
+    `<ellipse cx="${CENTRE}" cy="420" rx="150" ry="24" fill="url(#shadow)"/>`,
+    placed(CENTRE * (1 - SCALE_MONSTER), CENTRE * (1 - SCALE_MONSTER) - 14, SCALE_MONSTER,
+      copy(12, 14, `fill="${mix(bottom, INK, 0.62)}"`) +
+      copy(-6, -7, `fill="${mix(top, "#ffffff", 0.6)}"`) +
+      copy(0, 0, 'fill="url(#body)"')));
+}
+
 function drawing(picture, palette, { pose, seal, look }) {
+  if (look === "monster") return monster(picture, palette, pose);
   const ink = vertical("ink", 20, SIZE - 20, [[0, palette.top], [1, palette.bottom]]);
   const setting = LOOKS[look || "plain"];
   if (!setting) throw new Error(`unknown look ${look}`);
@@ -75,14 +105,23 @@ export function* icons(root, drawings) {
   const pictures = JSON.parse(fs.readFileSync(`${root}/node_modules/@iconify-json/game-icons/icons.json`)).icons;
   const known = palettes(root);
   const made = new Map(drawings);
+  // A monster, strong in no element, stands on a ring of its own colours; a sprite that reuses it, on the same.
+  const rings = new Map();
   for (const row of readTable(`${root}/assets/art/sprites.tsv`).rows) {
     const { sprite, picture, palette } = row;
     let drawn = made.get(picture);
-    if (!drawn && pictures[picture] && known.has(palette)) drawn = drawing(pictures[picture], known.get(palette), row);
+    let ring = rings.get(picture);
+    if (!drawn && pictures[picture] && known.has(palette)) {
+      drawn = drawing(pictures[picture], known.get(palette), row);
+      if (row.look === "monster") ring = ownRing(known.get(palette));
+    }
     if (!drawn) throw new Error(`sprites.tsv: ${sprite} asks for an unknown picture or palette: ${picture} ${palette}`);
     for (const path of sprite.split(" ").filter(Boolean)) {
       made.set(path, drawn);
       yield [path, drawn];
+      if (!ring) continue;
+      rings.set(path, ring);
+      yield [`monster_ring/${path.slice(path.lastIndexOf("/") + 1)}`, ring];
     }
   }
 }

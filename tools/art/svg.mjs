@@ -4,8 +4,12 @@ export const range = (count) => Array.from({ length: count }, (_, i) => i);
 export const repeat = (count, draw) => range(count).map(draw).join("");
 export const points = (list) => list.map(([x, y]) => `${x.toFixed(1)} ${y.toFixed(1)}`).join(" ");
 
-export const svg = (width, height, ...parts) =>
-  `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}">\n${parts.join("\n")}\n</svg>\n`;
+export function svg(width, height, ...parts) {
+  const body = parts.join("\n");
+  // A drawing that repeats a shape refers to it through a link.
+  const links = body.includes("xlink:") ? ' xmlns:xlink="http://www.w3.org/1999/xlink"' : "";
+  return `<svg xmlns="http://www.w3.org/2000/svg"${links} viewBox="0 0 ${width} ${height}">\n${body}\n</svg>\n`;
+}
 
 export const placed = (x, y, scale, body) => `<g transform="translate(${x} ${y}) scale(${scale})">${body}</g>`;
 

@@ -114,6 +114,17 @@ Rectangle {
             Amount { objectName: "Point"; picture: "icon/历练" }
             Amount { objectName: "diamond"; picture: "icon/魔丸" }
         }
+        // The hero in the middle: the figure of the class, in the halos of the destiny platform.
+        Item {
+            objectName: "hero"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 272
+            width: 304
+            height: 304
+
+            Item { objectName: "tianming_Platform"; anchors.fill: parent }
+            Item { objectName: "figure"; anchors { fill: parent; margins: 30 } }
+        }
         Tappable {
             objectName: "base_task"
             x: Theme.margin
@@ -165,7 +176,6 @@ Rectangle {
         }
     }
 
-    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 268; width: 290; height: 290; source: "ui/meditation" }
     Button {
         objectName: "btn_panel_fight"
         property string select_panel: "panel_fight"

@@ -2,7 +2,8 @@ import QtQuick
 import Yunxu
 import Yunxu.Platform
 
-// A monster in battle: its picture inside its halos, its life bar and its title of elements, state and rank.
+// A monster in battle: its picture on the ring of its element (or on a ring of its own), its life bar and its
+// title of elements, state and rank.
 Item {
     id: fighter
 
@@ -24,6 +25,8 @@ Item {
         scale: fighter.pose === "Attack" ? 1.08 : 1
 
         Item { objectName: "tianming_Platform"; anchors.centerIn: parent; width: 200; height: 200 }
+        // The ring of a monster that is strong in no element.
+        Picture { objectName: "own_ring"; anchors.centerIn: parent; width: 200; height: 200 }
         Picture {
             objectName: "profilePicture"
             anchors.centerIn: parent

@@ -10,6 +10,9 @@
 namespace yunxu {
 namespace {
 
+/// The portrait's first child, its halo ring, stays when the figure is replaced.
+constexpr int kept_by_portrait = 1;
+
 /// "128.4万 灵珠"; an empty purse shows 0 rather than nothing.
 std::string amount_text(currency_unit unit) {
   const int64_t amount = SumSave::crt_user_unit.amount(unit);
@@ -27,8 +30,10 @@ void monitor_info::on_create() {
   show_moeny = Find<Text>("show_unit/moeny/info");
   show_point = Find<Text>("show_unit/Point/info");
   show_diamond = Find<Text>("show_unit/diamond/info");
-  pos_health = Find("base_info/profile_picture");
+  pos_health = HeroFigure(Find("base_info/profile_picture"), kept_by_portrait);
   show_tianming_Platform = HaloRing(Find("base_info/profile_picture/tianming_Platform"));
+  hero_figure = HeroFigure(Find("hero/figure"), 0);
+  hero_halos = HaloRing(Find("hero/tianming_Platform"));
   show_task = Find<Text>("base_task/task_info");
   on_click(Find("base_task"), [this] { Show_GreenhandGuide(); });
   on_click(Find("base_info/role_name"), [] {
@@ -42,7 +47,8 @@ void monitor_info::on_create() {
 void monitor_info::on_frame() {
   if (!SumSave::player_loaded) return;
   const Hero_VO& hero = SumSave::crt_hero;
-  if (hero.hero_pos != skin_state) Instance_Skin();
+  if (hero.hero_pos != pos_health.shown()) Instance_Skin();
+  hero_figure.show(hero.hero_pos);
   Show_Info_life();
   show_name.set_text(hero.hero_name);
   const int64_t need = ArrayHelper::SafeGet(SumSave::db_lvs.hero_lv_list, hero.hero_Lv);
@@ -56,15 +62,13 @@ void monitor_info::on_frame() {
   base_info_Task();
 }
 
-void monitor_info::Instance_Skin() {
-  for (int i = pos_health.child_count() - 1; i >= 1; --i) pos_health.child(i).destroy();
-  skin_state = SumSave::crt_hero.hero_pos;
-  if (skin_state.empty()) return;
-  // A class without a figure shows the portrait's ground alone.
-  if (const Prefab skin("Prefabs/Skins/within_" + skin_state); skin) skin.instantiate(pos_health);
-}
+// A class without a figure shows the portrait's ground alone.
+void monitor_info::Instance_Skin() { pos_health.place(SumSave::crt_hero.hero_pos); }
 
-void monitor_info::Show_Info_life() { show_tianming_Platform.show(SumSave::crt_hero.tianming_Platform); }
+void monitor_info::Show_Info_life() {
+  show_tianming_Platform.show(SumSave::crt_hero.tianming_Platform);
+  hero_halos.show(SumSave::crt_hero.tianming_Platform);
+}
 
 void monitor_info::base_info_Task() { show_task.set_text(guide_task_text()); }
 

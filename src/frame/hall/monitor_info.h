@@ -1,14 +1,15 @@
 #pragma once
 
-#include "frame/widgets/halo_ring.h"
-
 #include "data/records/hero.h"
 #include "frame/ui/base_mono.h"
+#include "frame/widgets/halo_ring.h"
+#include "frame/widgets/hero_figure.h"
 
 namespace yunxu {
 
 /// The status bar of the main screen: the hero's name, level and experience, the three main currencies, the
-/// portrait with the halos of the destiny platform, and the button of the current guide task.
+/// portrait with the halos of the destiny platform, and the button of the current guide task. It also keeps
+/// the hero in the middle of the screen, the figure of the class in the same halos.
 class monitor_info : public Base_Mono {
  public:
   /// Makes the portrait of the class being played.
@@ -32,10 +33,12 @@ class monitor_info : public Base_Mono {
   Text show_moeny;
   Text show_point;
   Text show_diamond;
-  Node pos_health;
+  /// The portrait, whose first child is its halo ring.
+  HeroFigure pos_health;
   HaloRing show_tianming_Platform;
+  HeroFigure hero_figure;
+  HaloRing hero_halos;
   Text show_task;
-  std::string skin_state;
 };
 
 }  // namespace yunxu

@@ -93,8 +93,7 @@ void BattleAttack::show_title() {
     if (data.Monster_Lv == 2) title += " " + Show_Color::Red("[精英级]");
   }
   name_text.set_text(title + " " + data.show_name);
-  if (node().component<StateMachine::Monster>())
-    show_monster_halos(node().find("Appearance/tianming_Platform"), data.life);
+  if (node().component<StateMachine::Monster>()) show_monster_halos(node().find("Appearance"), data);
 }
 
 void BattleAttack::on_frame() {
