@@ -15,6 +15,7 @@ Label {
     readonly property real room: parent ? parent.width : 0
 
     size: Theme.large
+    centered: true
     font.bold: true
     outlined: true
     style: Text.Raised

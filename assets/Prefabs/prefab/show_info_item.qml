@@ -1,9 +1,9 @@
 import QtQuick
 import Yunxu
 
-// A line of the battle log. Each line starts with a space, which is drawn into the margin left of the list, so
-// that the line's first word and the rows it wraps onto start at the same edge. A line too long for one row
-// breaks at a space, never inside a name, a number or a kind of blow.
+// A line of the battle log. Each line starts with a space; the rows it wraps onto are indented as far, so that
+// they start where its first word does. A line too long for one row breaks at a space, never inside a name, a
+// number or a kind of blow.
 Item {
     property alias label: line
 
@@ -23,14 +23,17 @@ Item {
             return text.replace(/(<[^>]*>|&[#a-zA-Z0-9]+;|[^\s<&])(?=\S)/g, "$1" + joiner)
         }
 
-        x: -lead.advanceWidth
-        width: parent.width + lead.advanceWidth
+        width: parent.width
         size: Theme.small
         // Set a little closer than the font has it, which a line of forty characters reads no worse for.
         font.letterSpacing: -1
-        // At a space, or anywhere in a line that has none.
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         onTextChanged: if (text.indexOf(joiner) < 0) text = joined(text)
+        onLineLaidOut: (row) => {
+            if (row.number === 0) return;
+            row.x = lead.advanceWidth;
+            row.width = width - lead.advanceWidth;
+        }
 
         // A styled line, one with colours, starts with the space written as an entity.
         TextMetrics { id: lead; font: line.font; text: /^( |&nbsp;)/.test(line.text) ? " " : "" }

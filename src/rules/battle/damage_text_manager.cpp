@@ -34,6 +34,7 @@ constexpr float edge = 14;
 // each digit: a measure on the safe side of the font's, which the field lays the numbers out by.
 constexpr float digit_width = 0.62f;
 constexpr float plate_margin = 8;
+constexpr float line_spacing = 1.4f;
 
 float linear(float channel) {
   return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
@@ -171,6 +172,9 @@ void DamageTextManager::ShowDamageText(DamageEnum kind, const std::string& text,
                            : fighter.position().y + fighter.size().y / 2 + row_gap;
   number.move_to_front();
   number.set_active(true);
+  // Sized here, by the measure the rows are laid out by, so that it is centred where it is placed: its text
+  // reaches it only when it is next drawn.
+  number.set_size({text_width(label, size), std::round(size * line_spacing)});
   number.set_position({centre, base + row_pitch * static_cast<float>(row) + row_height / 2});
   Text(number).set_text(label);
   Text(number).set_color(kind == DamageEnum::真实伤害   ? readlyColor
