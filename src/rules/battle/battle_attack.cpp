@@ -76,8 +76,8 @@ void BattleAttack::show_life() {
   // The blow that kills takes life below nothing; the bar shows none left.
   const int64_t life = std::max<int64_t>(0, target->HP);
   show_hp.set_value(static_cast<double>(life));
-  hp_text.set_text(
-      fmt::format("{}/{}", FormatNumberToChineseUnit(life), FormatNumberToChineseUnit(target->maxHP)));
+  hp_text.set_text(fmt::format("{}/{}", life > 0 ? FormatNumberToChineseUnit(life) : "0",
+                               FormatNumberToChineseUnit(target->maxHP)));
 }
 
 void BattleAttack::show_title() {
