@@ -522,7 +522,7 @@ TEST_F(Battle, TitlesStayApartAndWholeAtEveryDistance) {
   }
 }
 
-TEST_F(Battle, LogLinesOfAnOrdinaryMonsterAtLevel100FitOnOneRow) {
+TEST_F(Battle, LogLinesOfAnOrdinaryMonsterAtLevel100FitOnOneRowBesideTheStatistics) {
   SumSave::crt_MaxHero.bufflist.assign(120, 0);
   SumSave::crt_MaxHero.bufflist[100] = SumSave::crt_MaxHero.bufflist[106] = 100;
   SumSave::crt_MaxHero.MaxHP = 1'000'000'000'000;
@@ -543,6 +543,10 @@ TEST_F(Battle, LogLinesOfAnOrdinaryMonsterAtLevel100FitOnOneRow) {
   // A boss's longer line may wrap.
   hero.call_ancestor(BattleAttack::levels_to_screen, "show_battle_info",
                      longest_monster_name() + " 受到 暴击技能伤害 效果造成1234567伤害");
+  // Beside it, the statistics of a long stretch of play, which keep to their rows.
+  Combat_statistics::exp = Combat_statistics::moeny = 9'876'543'210;
+  Combat_statistics::maxnumber = 123'456;
+  UI_Manager::I().GetPanel<panel_fight>()->Show_Combat_statistics();
   step(1);
   const std::vector<Seen> lines = seen_texts("panel_fight/info_list/Viewport/Content");
   const double row = std::ranges::min(lines, {}, &Seen::height).height;

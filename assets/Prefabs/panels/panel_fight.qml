@@ -140,7 +140,7 @@ Rectangle {
         }
     }
 
-    // The log takes what the statistics leave: their longest line, a nine-digit income, is about 210 wide,
+    // The log takes what the statistics leave: their longest line, a ten-digit income, is about 205 wide,
     // and the log's longest line of an ordinary monster, a seven-digit critical skill hit, about 440.
     Card {
         x: 8
@@ -164,7 +164,8 @@ Rectangle {
         height: 290
 
         Card { anchors.fill: parent; sunken: true }
-        Label { objectName: "info"; anchors { fill: parent; margins: 10 } size: Theme.small; verticalAlignment: Text.AlignTop; lineHeight: 0.98 }
+        // Set as close as the log, so that the ten-digit income of a long stretch of play stays on its row.
+        Label { objectName: "info"; anchors { fill: parent; margins: 10 } size: Theme.small; font.letterSpacing: -1; verticalAlignment: Text.AlignTop; lineHeight: 0.98 }
     }
 
     Item {
