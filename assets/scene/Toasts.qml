@@ -30,6 +30,9 @@ Item {
         return total
     }
 
+    // Its lines lie over whatever the screen shows, on purpose; they keep clear of the open boxes alone.
+    readonly property bool overlays: true
+
     objectName: "Alert_Dec"
     anchors.fill: parent
     Node.components: "Alert_Dec"

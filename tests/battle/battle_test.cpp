@@ -50,6 +50,60 @@ class Battle : public DataTest {
   static const user_map_vo& map_named(const std::string& name) {
     return *ArrayHelper::FindBy(SumSave::db_maps, &user_map_vo::map_name, name);
   }
+
+  struct Seen {
+    std::string path;
+    std::string text;
+    double left, top, width, height;
+    double right() const { return left + width; }
+    double bottom() const { return top + height; }
+  };
+  /// The visible texts below a node, each with the rectangle of its letters on the screen.
+  std::vector<Seen> seen_texts(const std::string& path) {
+    std::vector<Seen> seen;
+    for (const Json& node : send("tree " + path).nodes) {
+      if (node["text"].text().empty()) continue;
+      const auto& rect = node["rect"].array();
+      seen.push_back({node["path"].text(), node["text"].text(), rect[0].number(), rect[1].number(),
+                      rect[2].number(), rect[3].number()});
+    }
+    return seen;
+  }
+  static bool overlap(const Seen& a, const Seen& b) {
+    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+  }
+
+  /// The hero of the field and a monster of the given title, which no blow of the fixture's hero kills, on
+  /// 兵冢祭坛.
+  std::pair<Node, Node> meet(const std::string& hero_name, const crtMaxHeroVO& monster_title) {
+    SumSave::crt_MaxHero.show_name = hero_name;
+    const auto fight = open();
+    fight->Open_Map(map_named("兵冢祭坛"), false);
+    for (int i = 0; i < 600 && SumSave::battleMonsterHealths.empty(); ++i) step(1);
+    const Node monster = SumSave::battleMonsterHealths.front()->node();
+    crtMaxHeroVO record = monster.component<BattleAttack>()->Data();
+    record.show_name = monster_title.show_name;
+    record.Monster_Lv = monster_title.Monster_Lv;
+    record.life = monster_title.life;
+    record.monster_attrList = monster_title.monster_attrList;
+    record.MaxHP = 1'000'000'000'000;
+    record.damageMin = record.damageMax = 0;
+    monster.component<BattleAttack>()->Data(record);
+    return {SumSave::battleHeroHealths.front()->node(), monster};
+  }
+  static crtMaxHeroVO title(std::string name, int rank, int metal, enum_monster_state state) {
+    crtMaxHeroVO record;
+    record.show_name = std::move(name);
+    record.Monster_Lv = rank;
+    record.life = {0, 0, 0, 0, metal};
+    record.monster_attrList = {to_int(state)};
+    return record;
+  }
+  static std::string longest_monster_name() {
+    return std::ranges::max(SumSave::db_monsters, {},
+                            [](const crtMaxHeroVO& row) { return row.show_name.size(); })
+        .show_name;
+  }
 };
 
 TEST_F(Battle, HeroKillsTheMonstersOfTheFirstMap) {
@@ -118,6 +172,8 @@ TEST_F(Battle, RunRepeatsFromItsSeed) {
 
 TEST_F(Battle, FightersOfEveryReachMeetAndStayOnTheField) {
   const auto fight = open();
+  // The fighters' row of the field.
+  const float row = Node::named("panel_fight").find("battle_pos/player_pos").position().y;
   for (const int reach : {0, 60, 150, 500, 5000}) {
     SumSave::crt_MaxHero.attack_distance = reach;
     SumSave::crt_MaxHero.damageMin = SumSave::crt_MaxHero.damageMax = 10'000'000;
@@ -129,7 +185,7 @@ TEST_F(Battle, FightersOfEveryReachMeetAndStayOnTheField) {
         for (const auto& fighter : *side) {
           const Vec2 at = fighter->node().position();
           EXPECT_LE(std::abs(at.x), 290) << reach;
-          EXPECT_EQ(at.y, -40) << reach;
+          EXPECT_EQ(at.y, row) << reach;
         }
       }
     }
@@ -432,6 +488,135 @@ TEST_F(Battle, FloatingNumbersOfOneMomentStackAndStayOnTheScreen) {
     ASSERT_EQ(next.size(), 1u);
     EXPECT_EQ(next[0][1], numbers[0][1]);
   }
+}
+
+TEST_F(Battle, TitlesStayApartAndWholeAtEveryDistance) {
+  const struct {
+    const char* hero;
+    crtMaxHeroVO monster;
+  } meetings[] = {
+      {"公良伯磊", title("兵冢剑灵", 2, 220, enum_monster_state::感染的)},
+      {"公良伯磊", title(longest_monster_name(), 3, 22000, enum_monster_state::恐惧的)},
+  };
+  for (const auto& [hero_name, monster_title] : meetings) {
+    SCOPED_TRACE(monster_title.show_name);
+    const auto [hero, monster] = meet(hero_name, monster_title);
+    // From the far side of the field to melee, and past the hero.
+    for (const float away : {600.f, 400.f, 260.f, 200.f, 120.f, 40.f, 0.f, -40.f}) {
+      SCOPED_TRACE(away);
+      monster.set_position(hero.position() + Vec2{away, 0});
+      step(1);
+      std::vector<Seen> titles;
+      for (const Seen& text : seen_texts("panel_fight/battle_pos"))
+        if (text.path.ends_with("base_info/info")) titles.push_back(text);
+      ASSERT_EQ(titles.size(), 2u);
+      for (const Seen& each : titles) {
+        EXPECT_GE(each.left, 0) << each.text;
+        EXPECT_LE(each.right(), 720) << each.text;
+      }
+      // The letters stand inside their plates, 10 from each end.
+      const auto& [left, right] =
+          std::minmax(titles[0], titles[1], [](const Seen& a, const Seen& b) { return a.left < b.left; });
+      EXPECT_GE(right.left - left.right(), 20) << left.text << " touches " << right.text;
+    }
+  }
+}
+
+TEST_F(Battle, LogLinesOfAnOrdinaryMonsterAtLevel100FitOnOneRowBesideTheStatistics) {
+  SumSave::crt_MaxHero.bufflist.assign(120, 0);
+  SumSave::crt_MaxHero.bufflist[100] = SumSave::crt_MaxHero.bufflist[106] = 100;
+  SumSave::crt_MaxHero.MaxHP = 1'000'000'000'000;
+  const auto [hero, monster] = meet("公良伯磊", title("兵冢剑灵", 1, 0, enum_monster_state::正常的));
+  for (const auto& [fighter, blow] : {std::pair{monster, 1'234'567}, std::pair{hero, 654'321}}) {
+    for (const DamageEnum kind :
+         {DamageEnum::普通伤害, DamageEnum::真实伤害, DamageEnum::暴击伤害, DamageEnum::未命中,
+          DamageEnum::技能伤害, DamageEnum::暴击技能伤害, DamageEnum::技能未命中})
+      fighter.component<BattleHealth>()->TakeDamage(blow, kind);
+  }
+  // A kill of seven-digit rewards, with bonuses as large.
+  crtMaxHeroVO record = monster.component<BattleAttack>()->Data();
+  record.Exp = 9'876'543;
+  record.unit = 1'234'567;
+  record.MaxHP = 9'999'999;
+  monster.component<BattleAttack>()->Data(record);
+  monster.component<BattleHealth>()->TakeDamage(record.MaxHP, DamageEnum::暴击技能伤害);
+  // A boss's longer line may wrap.
+  hero.call_ancestor(BattleAttack::levels_to_screen, "show_battle_info",
+                     longest_monster_name() + " 受到 暴击技能伤害 效果造成1234567伤害");
+  // Beside it, the statistics of a long stretch of play, which keep to their rows.
+  Combat_statistics::exp = Combat_statistics::moeny = 9'876'543'210;
+  Combat_statistics::maxnumber = 123'456;
+  UI_Manager::I().GetPanel<panel_fight>()->Show_Combat_statistics();
+  step(1);
+  const std::vector<Seen> lines = seen_texts("panel_fight/info_list/Viewport/Content");
+  const double row = std::ranges::min(lines, {}, &Seen::height).height;
+  EXPECT_GE(row, 20);
+  int ordinary = 0, boss = 0;
+  for (const Seen& line : lines) {
+    if (contains(line.text, longest_monster_name())) {
+      ++boss;
+      EXPECT_GT(line.height, row * 1.5) << line.text << " is meant to wrap here";
+    } else {
+      ++ordinary;
+      EXPECT_LT(line.height, row * 1.5) << line.text << " wraps, " << line.width << " wide";
+    }
+  }
+  EXPECT_GE(ordinary, 2 * 7 + 3);
+  EXPECT_EQ(boss, 1);
+  EXPECT_THAT(send("misfits panel_fight").misfits, testing::IsEmpty());
+}
+
+TEST_F(Battle, FloatingNumbersColoursReadOnTheirPlate) {
+  const auto fight = open();
+  ASSERT_TRUE(DamageTextManager::Instance);
+  const DamageTextManager& numbers = *DamageTextManager::Instance;
+  for (const Color color : {numbers.normalColor, numbers.volleyColor, numbers.readlyColor})
+    EXPECT_GE(contrast_ratio(color, numbers.plateColor), 4.5) << color.r << " " << color.g << " " << color.b;
+  EXPECT_EQ(numbers.plateColor.a, 1) << "a plate that lets the field through reads less";
+}
+
+TEST_F(Battle, NumbersOfOneMomentAtMeleeLieOnNoOtherTextAndHoldBeforeTheyFade) {
+  const auto [hero, monster] =
+      meet("公良伯磊", title(longest_monster_name(), 3, 22000, enum_monster_state::恐惧的));
+  monster.set_position(hero.position() + Vec2{120, 0});
+  // A blow and its true damage, a critical skill hit of seven digits, and the hero's blows taken, in one
+  // frame.
+  const Node pool = Node::named("panel_fight").find("battle_pos/DamageTextPool");
+  auto& manager = *DamageTextManager::Instance;
+  manager.ShowDamageText(DamageEnum::暴击技能伤害, "1234567", monster, 1);
+  manager.ShowDamageText(DamageEnum::真实伤害, "300000", monster, -1);
+  manager.ShowDamageText(DamageEnum::普通伤害, "654321", monster, 1);
+  manager.ShowDamageText(DamageEnum::暴击伤害, "98765", hero, -1);
+  manager.ShowDamageText(DamageEnum::未命中, "1", hero, 1);
+  int frames = 0;
+  for (const int at : {1, 20, 36, 50, 58}) {
+    SCOPED_TRACE(at);
+    step(at - frames);
+    frames = at;
+    std::vector<Seen> numbers, others;
+    for (const Seen& text : seen_texts("panel_fight/battle_pos"))
+      (contains(text.path, "DamageTextPool/") ? numbers : others).push_back(text);
+    ASSERT_EQ(numbers.size(), 5u);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      EXPECT_GE(numbers[i].left, 0) << numbers[i].text;
+      EXPECT_LE(numbers[i].right(), 720) << numbers[i].text;
+      for (size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(overlap(numbers[i], numbers[j])) << numbers[i].text << " covers " << numbers[j].text;
+      for (const Seen& other : others)
+        EXPECT_FALSE(overlap(numbers[i], other)) << numbers[i].text << " covers " << other.text;
+    }
+    // Each holds at full strength for 0.6 s, then fades.
+    for (const Node& number : pool.children()) {
+      if (!number.active_self()) continue;
+      if (at <= 36)
+        EXPECT_EQ(number.alpha(), 1);
+      else
+        EXPECT_LT(number.alpha(), 1);
+    }
+  }
+  step(60 - frames);
+  EXPECT_TRUE(std::ranges::none_of(pool.children(), [](const Node& number) { return number.active_self(); }))
+      << "a number lives a second";
 }
 
 }  // namespace

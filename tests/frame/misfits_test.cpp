@@ -11,7 +11,7 @@ using testing::UnorderedElementsAreArray;
 
 using Misfits = SceneTest;
 
-TEST_F(Misfits, AreTheTextsCutShortOutOfTheirBoxOrOffTheScreenButNotThoseThatAListScrollsAway) {
+TEST_F(Misfits, AreTheTextsCutShortOutOfTheirBoxOffTheScreenOrOverAnotherButNotThoseThatAListScrollsAway) {
   make("test/Misfits");
   step();
   const std::pair<const char*, const char*> cases[] = {
@@ -21,6 +21,7 @@ TEST_F(Misfits, AreTheTextsCutShortOutOfTheirBoxOrOffTheScreenButNotThoseThatALi
       {"spills", "out of"},
       {"clipped", "clipped by"},
       {"off", "off the screen"},
+      {"second", "overlaps Scene/Canvas/Misfits/first 「甲乙丙丁」"},
   };
   std::vector<testing::Matcher<std::string>> expected;
   for (const auto& [name, why] : cases)

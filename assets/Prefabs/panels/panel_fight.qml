@@ -81,8 +81,10 @@ Rectangle {
             Label { objectName: "info"; y: 8; width: parent.width; height: 50; centered: true; fit: true; size: Theme.title - 4; color: Theme.goldBright; outlined: true; text: "尚未出征" }
             Label { objectName: "show_time"; y: 58; width: parent.width; height: 32; centered: true; size: Theme.small; color: Theme.muted; text: "在地图上选一处去历练" }
         }
-        Item { objectName: "player_pos"; x: 160; y: 320 }
-        Item { objectName: "monster_pos"; x: 560; y: 320 }
+        // The fighters stand low on the field, leaving room above their titles for three rows of floating
+        // numbers below the map's name.
+        Item { objectName: "player_pos"; x: 160; y: 426 }
+        Item { objectName: "monster_pos"; x: 560; y: 426 }
         Item {
             objectName: "DamageTextPool"
             anchors.fill: parent
@@ -104,15 +106,28 @@ Rectangle {
         // manual's cell is wider, for the names of five characters that the manuals have.
         readonly property int manualWidth: 122
 
+        // Empty slots show a faint mark of what goes there; a placed skill's icon covers it.
         Row {
             spacing: 10
             anchors.verticalCenter: parent.verticalCenter
-            Repeater { model: 4; Card { width: 96; height: 96; sunken: true; opacity: 0.6 } }
+            Repeater {
+                model: 4
+                Card {
+                    width: 96; height: 96; sunken: true; opacity: 0.6
+                    Picture { anchors { fill: parent; margins: 24 } source: "panel_fight/slot/技能"; tint: "#4a646c" }
+                }
+            }
         }
         Row {
             spacing: 10
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            Repeater { model: 2; Card { width: skillBar.manualWidth; height: 96; sunken: true; opacity: 0.6 } }
+            Repeater {
+                model: 2
+                Card {
+                    width: skillBar.manualWidth; height: 96; sunken: true; opacity: 0.6
+                    Picture { anchors.centerIn: parent; width: 48; height: 48; source: "panel_fight/slot/秘笈"; tint: "#4a646c" }
+                }
+            }
         }
         Row { objectName: "attack_skill"; spacing: 10; anchors.verticalCenter: parent.verticalCenter }
         Row {
@@ -125,29 +140,32 @@ Rectangle {
         }
     }
 
+    // The log takes what the statistics leave: their longest line, a ten-digit income, is about 205 wide,
+    // and the log's longest line of an ordinary monster, a seven-digit critical skill hit, about 440.
     Card {
-        x: Theme.margin
+        x: 8
         y: 880
-        width: 420
+        width: 464
         height: 290
         sunken: true
 
         ScrollList {
             objectName: "info_list"
-            anchors { fill: parent; margins: 10 }
+            anchors { fill: parent; topMargin: 10; bottomMargin: 10; leftMargin: 10; rightMargin: 2 }
             spacing: 2
             followsEnd: true
         }
     }
     Tappable {
         objectName: "Combat_statistics"
-        x: 452
+        x: 480
         y: 880
-        width: 252
+        width: 232
         height: 290
 
         Card { anchors.fill: parent; sunken: true }
-        Label { objectName: "info"; anchors { fill: parent; margins: 12 } size: Theme.small; verticalAlignment: Text.AlignTop; lineHeight: 0.98 }
+        // Set as close as the log, so that the ten-digit income of a long stretch of play stays on its row.
+        Label { objectName: "info"; anchors { fill: parent; margins: 10 } size: Theme.small; font.letterSpacing: -1; verticalAlignment: Text.AlignTop; lineHeight: 0.98 }
     }
 
     Item {

@@ -12,6 +12,8 @@ Item {
     property real moveImpulse: 24
     property bool facingLeft: true
     property string pose: "Idle"
+    // Its title, which the other titles of the field make way for.
+    readonly property Item plate: nameplate
 
     width: 200
     height: 250
@@ -54,6 +56,7 @@ Item {
         Label { objectName: "Hp_text"; anchors.fill: parent; centered: true; size: Theme.small; outlined: true }
     }
     FighterTitle {
+        id: nameplate
         objectName: "base_info"
         owner: fighter
         restingWidth: 330

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QJSValue>
+#include <QQmlListReference>
 #include <algorithm>
 
 #include "platform/scene/internal/lifecycle.h"
@@ -39,9 +41,27 @@ QQuickItem* item_of(const Node& node) {
   return node.data()->item;
 }
 
+/// What holds an item: its parent, or for what a control shows above the whole scene, such as the list of an
+/// open dropdown, the control.
+const QQuickItem* holder_of(const QQuickItem* item) {
+  const QQuickItem* parent = item->parentItem();
+  if (parent != Stage::current()->overlay()) return parent;
+  for (const QObject* owner = item->parent(); owner; owner = owner->parent()) {
+    if (const auto* holder = qobject_cast<const QQuickItem*>(owner); holder && holder != parent)
+      return holder;
+  }
+  return parent;
+}
+
+/// The node that an item belongs to: itself or the nearest one that holds it.
+NodeData* node_holding(const QQuickItem* item) {
+  while (item && !Lifecycle::get().node_of(item)) item = holder_of(item);
+  return item ? Lifecycle::get().node_of(item) : nullptr;
+}
+
 std::string describe(const QQuickItem* item) {
-  while (item && !Lifecycle::get().node_of(item)) item = item->parentItem();
-  return item ? Lifecycle::get().node_of(item)->handle().path() : "nothing";
+  NodeData* node = node_holding(item);
+  return node ? node->handle().path() : "nothing";
 }
 
 std::string text_of(const QQuickItem* item) {
@@ -74,10 +94,17 @@ QRectF letters_of(const QQuickItem* text) {
   return {x, y, width, height};
 }
 
+// Rounding leaves a letter up to a pixel beyond its box.
+constexpr qreal slack = 1.5;
+
+/// An item's rectangle on the canvas, grown by the slack.
+QRectF outline_of(const QQuickItem* item) {
+  return item->mapRectToItem(Stage::current()->canvas(), item->boundingRect())
+      .adjusted(-slack, -slack, slack, slack);
+}
+
 /// Why a visible text does not fit; empty when it does, or when a scrolling list hides it in part.
 std::string misfit_of(const QQuickItem* text) {
-  // Rounding leaves a letter up to a pixel beyond its box.
-  constexpr qreal slack = 1.5;
   if (text->property("truncated").toBool()) return "cut short";
   const QRectF letters = letters_of(text);
   const bool wraps = text->property("wrapMode").toInt() != 0;
@@ -86,26 +113,137 @@ std::string misfit_of(const QQuickItem* text) {
   if (letters.height() > text->height() + slack) return "wraps past the bottom of its box";
   const QQuickItem* canvas = Stage::current()->canvas();
   const QRectF on_canvas = text->mapRectToItem(canvas, letters);
-  const auto outline = [&](const QQuickItem* item) {
-    return item->mapRectToItem(canvas, item->boundingRect()).adjusted(-slack, -slack, slack, slack);
-  };
   for (const QQuickItem* outer = text->parentItem(); outer && outer != canvas; outer = outer->parentItem()) {
     if (!outer->clip()) continue;
-    const QRectF clip = outline(outer);
+    const QRectF clip = outline_of(outer);
     if (clip.contains(on_canvas)) continue;
     // Wholly hidden, it is not seen at all.
     if (!clip.intersects(on_canvas) || outer->inherits("QQuickFlickable")) return "";
     return "clipped by " + describe(outer);
   }
-  if (!outline(canvas).contains(on_canvas)) return "off the screen";
+  if (!outline_of(canvas).contains(on_canvas)) return "off the screen";
   // Its box is what it is drawn on: the nearest card, or button or cell, that holds it. A text that stands
   // beside it on purpose says `overhangs`.
   const QQuickItem* box = text->parentItem();
   while (box && box != canvas && !box->inherits("QQuickRectangle") && !box->property("tappable").toBool())
     box = box->parentItem();
-  if (box && box != canvas && !text->property("overhangs").toBool() && !outline(box).contains(on_canvas))
+  if (box && box != canvas && !text->property("overhangs").toBool() && !outline_of(box).contains(on_canvas))
     return "out of " + describe(box);
   return "";
+}
+
+/// How strongly an item is drawn, from 0 (not at all) to 1: its opacity times that of all that holds it.
+qreal strength_of(const QQuickItem* item) {
+  qreal strength = 1;
+  for (; item; item = item->parentItem()) strength *= item->opacity();
+  return strength;
+}
+
+/// Whether an item hides what is painted before it: a rectangle filled nearly solid, in one colour or a
+/// gradient, such as a card, a button, a screen's ground or the dimmed backdrop of a box.
+bool hides_what_is_under(const QQuickItem* item) {
+  constexpr qreal solid = 0.75;
+  if (!item->inherits("QQuickRectangle")) return false;
+  qreal fill = item->property("color").value<QColor>().alphaF();
+  if (QObject* gradient = item->property("gradient").value<QJSValue>().toQObject()) {
+    const QQmlListReference stops(gradient, "stops");
+    fill = stops.count() > 0 ? 1 : 0;
+    for (qsizetype i = 0; i < stops.count(); ++i)
+      fill = std::min<qreal>(fill, stops.at(i)->property("color").value<QColor>().alphaF());
+  }
+  return fill * strength_of(item) >= solid;
+}
+
+/// The part of an item's rectangle, on the canvas, that the ancestors that clip it and the canvas let show:
+/// empty when none does.
+QRectF shown_part(const QQuickItem* item, const QRectF& rect) {
+  const QQuickItem* canvas = Stage::current()->canvas();
+  QRectF shown = item->mapRectToItem(canvas, rect) & canvas->boundingRect();
+  for (const QQuickItem* outer = item->parentItem(); outer && outer != canvas && !shown.isEmpty();
+       outer = outer->parentItem()) {
+    if (outer->clip()) shown &= outer->mapRectToItem(canvas, outer->boundingRect());
+  }
+  return shown;
+}
+
+/// A text as it is drawn, for the check that no two of them overlap.
+struct Drawn {
+  const QQuickItem* item;
+  /// Its place in the order of painting.
+  qsizetype order;
+  /// Where its letters show on the canvas.
+  QRectF letters;
+  const NodeData* node;
+  /// The layer that lies over the whole screen on purpose (`overlays`) that holds it, such as the toasts'.
+  const QQuickItem* layer;
+};
+
+/// The visible texts below an item that two texts could be seen to overlap in, back to front: those drawn at
+/// half strength or more, without the ones that stand beside their box on purpose (`overhangs`). `painted` is
+/// every visible item of the scene, back to front.
+std::vector<Drawn> drawn_texts(const QQuickItem* top, const Items& painted) {
+  // Fainter than this, such as a number that fades out, a text no longer hides what lies under it.
+  constexpr qreal faint = 0.5;
+  std::vector<Drawn> drawn;
+  for (qsizetype order = 0; order < painted.size(); ++order) {
+    const QQuickItem* item = painted[order];
+    if (!item->inherits("QQuickText") || (item != top && !top->isAncestorOf(item)) ||
+        trim(text_of(item)).empty() || item->property("overhangs").toBool())
+      continue;
+    if (item->property("color").value<QColor>().alphaF() * strength_of(item) < faint) continue;
+    const QRectF letters = shown_part(item, letters_of(item));
+    if (letters.isEmpty()) continue;
+    const QQuickItem* layer = item;
+    while (layer && !layer->property("overlays").toBool()) layer = layer->parentItem();
+    drawn.push_back({item, order, letters, node_holding(item), layer});
+  }
+  return drawn;
+}
+
+/// Two visible texts of separate nodes whose letters are seen to overlap, each as the one in front with the
+/// other in `why`. Not counted: a text and its node's parent's text, which stand together on purpose, such as
+/// a count on its cell; a text on a layer that lies over the whole screen on purpose, such as a toast, and
+/// one off it; and a meeting that something painted between the two hides, such as an open box over a window.
+std::vector<Probe::Misfit> overlaps_below(const QQuickItem* top) {
+  // Letters' lines hold a little room above and below the letters themselves.
+  constexpr qreal touch = 4;
+  const Items painted = visible_items();
+  const std::vector<Drawn> texts = drawn_texts(top, painted);
+  const auto hidden = [&](const Drawn& back, const Drawn& front, const QRectF& meeting) {
+    for (qsizetype order = back.order + 1; order < front.order; ++order) {
+      const QQuickItem* item = painted[order];
+      if (hides_what_is_under(item) && shown_part(item, item->boundingRect()).contains(meeting)) return true;
+    }
+    return false;
+  };
+  std::vector<Probe::Misfit> overlaps;
+  for (auto front = texts.begin(); front != texts.end(); ++front) {
+    for (auto back = texts.begin(); back != front; ++back) {
+      if (back->node == front->node || back->layer != front->layer ||
+          (back->node && front->node &&
+           (back->node->parent == front->node || front->node->parent == back->node)))
+        continue;
+      const QRectF meeting = back->letters & front->letters;
+      if (meeting.width() <= touch || meeting.height() <= touch || hidden(*back, *front, meeting)) continue;
+      overlaps.push_back({describe(front->item), text_of(front->item),
+                          fmt::format("overlaps {} 「{}」", describe(back->item), text_of(back->item))});
+    }
+  }
+  return overlaps;
+}
+
+/// The visible texts below an item that do not fit or overlap another.
+std::vector<Probe::Misfit> misfits_in_view(QQuickItem* top) {
+  std::vector<Probe::Misfit> misfits;
+  for (const QQuickItem* item : visible_items(top)) {
+    if (!item->inherits("QQuickText")) continue;
+    std::string text = text_of(item);
+    if (text.empty()) continue;
+    if (std::string why = misfit_of(item); !why.empty())
+      misfits.push_back({describe(item), std::move(text), std::move(why)});
+  }
+  std::ranges::move(overlaps_below(top), std::back_inserter(misfits));
+  return misfits;
 }
 
 /// The item that a press at a point of the window goes to.
@@ -317,15 +455,7 @@ std::vector<Probe::Seen> Probe::tree(const Node& top) {
 
 std::vector<Probe::Misfit> Probe::misfits(const Node& top) {
   settle();
-  std::vector<Misfit> misfits;
-  for (const QQuickItem* item : visible_items(item_of(top))) {
-    if (!item->inherits("QQuickText")) continue;
-    std::string text = text_of(item);
-    if (text.empty()) continue;
-    if (std::string why = misfit_of(item); !why.empty())
-      misfits.push_back({describe(item), std::move(text), std::move(why)});
-  }
-  return misfits;
+  return misfits_in_view(item_of(top));
 }
 
 void Probe::screenshot(const std::string& file) {

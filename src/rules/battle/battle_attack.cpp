@@ -73,9 +73,11 @@ void BattleAttack::Refresh(const crtMaxHeroVO& record) {
 }
 
 void BattleAttack::show_life() {
-  show_hp.set_value(static_cast<double>(target->HP));
-  hp_text.set_text(
-      fmt::format("{}/{}", FormatNumberToChineseUnit(target->HP), FormatNumberToChineseUnit(target->maxHP)));
+  // The blow that kills takes life below nothing; the bar shows none left.
+  const int64_t life = std::max<int64_t>(0, target->HP);
+  show_hp.set_value(static_cast<double>(life));
+  hp_text.set_text(fmt::format("{}/{}", life > 0 ? FormatNumberToChineseUnit(life) : "0",
+                               FormatNumberToChineseUnit(target->maxHP)));
 }
 
 void BattleAttack::show_title() {

@@ -14,9 +14,34 @@ Panel {
         Card { objectName: "wraps"; width: 120; height: 40; Label { anchors.fill: parent; text: "很长很长很长很长很长很长" } }
         Card { objectName: "runs"; width: 120; height: 40; Label { anchors.fill: parent; wrapMode: Text.NoWrap; text: "很长很长很长很长很长很长" } }
         Card { objectName: "spills"; width: 120; height: 40; Label { width: parent.width; text: "很长很长很长很长很长很长" } }
+        Item { width: 1; height: 50 }
         Item { objectName: "clipped"; width: 120; height: 16; clip: true; Label { text: "被裁" } }
         Card { objectName: "overhangs"; width: 120; height: 40; Label { anchors.top: parent.bottom; overhangs: true; text: "在下" } }
         Item { width: 1; height: 40 }
+        // Two texts that run into each other; and texts that meet without being seen to overlap: a count on
+        // its parent's text, a text under a card that covers it, and a faint one.
+        Item {
+            width: 300
+            height: 40
+
+            Label { objectName: "first"; text: "甲乙丙丁" }
+            Label { objectName: "second"; x: 60; text: "戊己庚辛" }
+        }
+        Item {
+            width: 300
+            height: 40
+
+            Label { objectName: "name"; text: "灵狐"; Label { objectName: "count"; x: 30; text: "99" } }
+            Label { objectName: "under"; x: 100; text: "被盖住的字" }
+            Card { x: 90; width: 200; height: 40; Label { objectName: "over"; anchors.fill: parent; text: "盖在上面" } }
+        }
+        Item {
+            width: 300
+            height: 40
+
+            Label { objectName: "plain"; text: "一行字" }
+            Label { objectName: "faint"; x: 20; opacity: 0.3; text: "淡淡的字" }
+        }
         ScrollList {
             objectName: "scrolled"
             width: 300
