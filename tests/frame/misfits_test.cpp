@@ -11,7 +11,7 @@ using testing::UnorderedElementsAreArray;
 
 using Misfits = SceneTest;
 
-TEST_F(Misfits, AreTheTextsCutShortOutOfTheirBoxOffTheScreenOrOverAnotherButNotThoseThatAListScrollsAway) {
+TEST_F(Misfits, AreTheTextsCutShortOutOfTheirBoxOffTheScreenOrOverAnotherTextEvenBelowTheFold) {
   make("test/Misfits");
   step();
   const std::pair<const char*, const char*> cases[] = {
@@ -22,11 +22,15 @@ TEST_F(Misfits, AreTheTextsCutShortOutOfTheirBoxOffTheScreenOrOverAnotherButNotT
       {"clipped", "clipped by"},
       {"off", "off the screen"},
       {"second", "overlaps Scene/Canvas/Misfits/first 「甲乙丙丁」"},
+      {"below", "clipped by Scene/Canvas/Misfits/scrolled/Viewport"},
   };
   std::vector<testing::Matcher<std::string>> expected;
   for (const auto& [name, why] : cases)
     expected.push_back(AllOf(HasSubstr(fmt::format("/{} 「", name)), HasSubstr(why)));
+  const std::string rows = Json(send("tree Misfits/scrolled").nodes).dump();
   EXPECT_THAT(send("misfits").misfits, UnorderedElementsAreArray(expected));
+  // The list that was scrolled to see its last row is back where it was.
+  EXPECT_EQ(Json(send("tree Misfits/scrolled").nodes).dump(), rows);
 }
 
 }  // namespace
