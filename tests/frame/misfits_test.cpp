@@ -1,12 +1,16 @@
 // What the check of every window counts as a text that does not fit, on one sample of each kind.
+#include "frame/ui/alert_dec.h"
 #include "support/in_process.h"
 
 namespace yunxu {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
 using testing::UnorderedElementsAreArray;
 
 using Misfits = SceneTest;
@@ -31,6 +35,16 @@ TEST_F(Misfits, AreTheTextsCutShortOutOfTheirBoxOffTheScreenOrOverAnotherTextEve
   EXPECT_THAT(send("misfits").misfits, UnorderedElementsAreArray(expected));
   // The list that was scrolled to see its last row is back where it was.
   EXPECT_EQ(Json(send("tree Misfits/scrolled").nodes).dump(), rows);
+}
+
+TEST_F(Misfits, AToastOverTheListOfAnOpenDropdownCoversABox) {
+  make("test/Misfits");
+  Alert_Dec::Show("选好了");
+  step();
+  EXPECT_THAT(toasts_over_boxes(), IsEmpty());
+  send("tap Misfits/choice");
+  EXPECT_THAT(toasts_over_boxes(),
+              ElementsAre(AllOf(StartsWith("选好了 over "), EndsWith("/choice/dropdown_list"))));
 }
 
 }  // namespace

@@ -495,10 +495,17 @@ std::vector<Probe::Seen> Probe::tree(const Node& top) {
   std::vector<Seen> seen;
   for (const QQuickItem* item : visible_items(item_of(top))) {
     NodeData* node = Lifecycle::get().node_of(item);
-    if (!node) continue;
+    // What a control shows above the whole scene, such as the list of an open dropdown, is no node: a named
+    // part of it goes by its name under the control.
+    const bool shown_above =
+        !node && !item->objectName().isEmpty() && Stage::current()->overlay()->isAncestorOf(item);
+    if (!node && !shown_above) continue;
     const auto* label = item->property("label").value<QQuickItem*>();
     const QRect rect = item->mapRectToItem(Stage::current()->canvas(), item->boundingRect()).toRect();
-    seen.push_back({address_of(node->handle()),
+    NodeData* holder = node ? node : node_holding(item);
+    std::string path = holder ? address_of(holder->handle()) : "nothing";
+    if (shown_above) path += "/" + item->objectName().toStdString();
+    seen.push_back({std::move(path),
                     text_of(label ? label : item),
                     {1.0 * rect.x(), 1.0 * rect.y(), 1.0 * rect.width(), 1.0 * rect.height()}});
   }

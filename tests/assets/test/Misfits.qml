@@ -54,5 +54,6 @@ Panel {
             Item { objectName: "below"; width: 280; height: 40; Label { x: 240; text: "出了列表" } }
         }
     }
+    Dropdown { objectName: "choice"; x: 400; y: 240; options: ["甲", "乙", "丙", "丁", "戊", "己"] }
     Item { objectName: "off"; x: 660; y: 1000; Label { text: "出了界" } }
 }
