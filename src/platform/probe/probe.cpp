@@ -194,8 +194,8 @@ struct Drawn {
   const QQuickItem* layer;
 };
 
-/// The visible texts below an item that two texts could be seen to overlap in, back to front: those drawn at
-/// half strength or more, without the ones that stand beside their box on purpose (`overhangs`). `painted` is
+/// The visible texts below an item that could be seen to overlap another, back to front: those drawn at half
+/// strength or more, but for the ones that stand beside their box on purpose (`overhangs`). `painted` is
 /// every visible item of the scene, back to front.
 std::vector<Drawn> drawn_texts(const QQuickItem* top, const Items& painted) {
   // Fainter than this, such as a number that fades out, a text no longer hides what lies under it.
