@@ -44,6 +44,7 @@ Tappable {
                     // The natural width of the longest option; a longer one than the screen wraps.
                     property real widest: 0
 
+                    objectName: "dropdown_list"
                     x: Math.max(Theme.margin, Math.min(corner.x, Host.overlay.width - Theme.margin - width))
                     y: Math.max(Theme.margin, below + height < Host.overlay.height ? below : corner.y - height - 4)
                     width: Math.min(room, Math.max(dropdown.width, widest + 44))

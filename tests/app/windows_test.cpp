@@ -23,12 +23,13 @@ constexpr const char* worn_kinds =
     "玉佩','披风')";
 
 /// A character far along: level 100, the best equipment of its level worn at quality 7 and +20, the wallet in
-/// the tens of millions, and the longest names of the content in its bag, its skills and its pet. Every
-/// window opens for it, with lists full of what the content has, and the widest texts that a player meets.
-/// The items come from the content itself, so that a new item is shown too.
+/// the tens of millions, a name of four characters (the longest that names are made of), and the longest
+/// names of the content in its bag, its skills and its pet. Every window opens for it, with lists full of
+/// what the content has, and the widest texts that a player meets. The items come from the content itself, so
+/// that a new item is shown too.
 std::string rich_character() {
   return fmt::format(
-      "UPDATE mo_user_hero SET hero_lv = '100';"
+      "UPDATE mo_user_hero SET hero_lv = '100', hero_name = '公良伯磊';"
       "UPDATE mo_user SET value = "
       "'99999949,999999999,9999949,9876543,9876543,9876543,0,0,0,0,0,0,0,0,0,0,0,0,';"
       "UPDATE mo_user_value SET "
@@ -141,6 +142,43 @@ TEST_F(Windows, EveryTextFitsAndNoToastCoversABoxOnARichCharacter) {
   game.send("login");
   EXPECT_TRUE(game.sees("Alert/alertbg"));
   check("the offline income");
+}
+
+/// Over a minute of battle on each character, the new one on the first map and the rich one on the
+/// ten-monster map whose tenth is its boss, the fighters' titles, the floating numbers, the log and the
+/// statistics stay whole and apart as the fighters close in, strike and fall. The minute is stretched until
+/// the boss has come and gone, about eighty seconds.
+TEST_F(Windows, EveryTextFitsThroughAMinuteOfBattleOnANewAndARichCharacter) {
+  constexpr double check_every = 0.25;
+  constexpr int checks = 320;
+  const struct {
+    const char* character;
+    const char* map;
+  } battles[] = {{"new", "青石村外"}, {"rich", "兵冢祭坛"}};
+  game.enter();
+  for (const auto& [character, map] : battles) {
+    SCOPED_TRACE(fmt::format("{} on {}", character, map));
+    if (std::string_view(character) == "rich") {
+      game.quit();
+      db.sql(rich_character());
+      game.enter();
+    }
+    game.send("open panel_map");
+    game.send(fmt::format("press {}", map));
+    game.send("press 进入地图");
+    game.send("confirm");
+    ASSERT_THAT(game.text("panel_fight/battle_pos/map_name"), HasSubstr(map));
+    // Each misfit once, at the moment it was first seen.
+    Texts seen;
+    for (int check = 1; check <= checks; ++check) {
+      game.send(fmt::format("wait {}", check_every));
+      for (const std::string& misfit : game.send("misfits").misfits) {
+        if (std::ranges::none_of(seen, [&](const std::string& line) { return line.ends_with(misfit); }))
+          seen.push_back(fmt::format("at {:.1f} s: {}", check * check_every, misfit));
+      }
+    }
+    EXPECT_THAT(seen, IsEmpty());
+  }
 }
 
 TEST_F(Windows, EveryButtonOfTheHallsListsOpensItsWindowInTheHall) {

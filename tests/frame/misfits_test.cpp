@@ -1,17 +1,21 @@
 // What the check of every window counts as a text that does not fit, on one sample of each kind.
+#include "frame/ui/alert_dec.h"
 #include "support/in_process.h"
 
 namespace yunxu {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
 using testing::UnorderedElementsAreArray;
 
 using Misfits = SceneTest;
 
-TEST_F(Misfits, AreTheTextsCutShortOutOfTheirBoxOffTheScreenOrOverAnotherButNotThoseThatAListScrollsAway) {
+TEST_F(Misfits, AreTheTextsCutShortOutOfTheirBoxOffTheScreenOrOverAnotherTextEvenBelowTheFold) {
   make("test/Misfits");
   step();
   const std::pair<const char*, const char*> cases[] = {
@@ -22,11 +26,25 @@ TEST_F(Misfits, AreTheTextsCutShortOutOfTheirBoxOffTheScreenOrOverAnotherButNotT
       {"clipped", "clipped by"},
       {"off", "off the screen"},
       {"second", "overlaps Scene/Canvas/Misfits/first 「甲乙丙丁」"},
+      {"below", "clipped by Scene/Canvas/Misfits/scrolled/Viewport"},
   };
   std::vector<testing::Matcher<std::string>> expected;
   for (const auto& [name, why] : cases)
     expected.push_back(AllOf(HasSubstr(fmt::format("/{} 「", name)), HasSubstr(why)));
+  const std::string rows = Json(send("tree Misfits/scrolled").nodes).dump();
   EXPECT_THAT(send("misfits").misfits, UnorderedElementsAreArray(expected));
+  // The list that was scrolled to see its last row is back where it was.
+  EXPECT_EQ(Json(send("tree Misfits/scrolled").nodes).dump(), rows);
+}
+
+TEST_F(Misfits, AToastOverTheListOfAnOpenDropdownCoversABox) {
+  make("test/Misfits");
+  Alert_Dec::Show("选好了");
+  step();
+  EXPECT_THAT(toasts_over_boxes(), IsEmpty());
+  send("tap Misfits/choice");
+  EXPECT_THAT(toasts_over_boxes(),
+              ElementsAre(AllOf(StartsWith("选好了 over "), EndsWith("/choice/dropdown_list"))));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ Texts Player::toasts_over_boxes() {
                     rect[1].number() + rect[3].number(),
                     rect[0].number(),
                     rect[0].number() + rect[2].number()};
-    if (path.ends_with("/modal_box")) boxes.push_back(seen);
+    if (path.ends_with("/modal_box") || path.ends_with("/dropdown_list")) boxes.push_back(seen);
     // A toast is a line right under the toasts' container.
     constexpr std::string_view lines = "Alert_Dec/container/";
     const std::size_t line = path.find(lines);

@@ -39,8 +39,8 @@ class Player {
   /// The visible texts below a path, joined by line breaks.
   std::string text(const std::string& path = "") { return join(send("texts " + path).texts, "\n"); }
   bool sees(const std::string& path) { return attempt("texts " + path).ok; }
-  /// The toast lines on screen that cover an open modal box (a template's ModalArea), each as "toast over
-  /// box".
+  /// The toast lines on screen that cover an open modal box (a template's ModalArea) or the list of an open
+  /// dropdown, each as "toast over box".
   Texts toasts_over_boxes();
 };
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QJSValue>
+#include <QPointer>
 #include <QQmlListReference>
 #include <algorithm>
 
@@ -103,7 +104,21 @@ QRectF outline_of(const QQuickItem* item) {
       .adjusted(-slack, -slack, slack, slack);
 }
 
-/// Why a visible text does not fit; empty when it does, or when a scrolling list hides it in part.
+/// Whether scrolling a list can bring the whole of a rectangle of its content into view, or scroll through it
+/// when it is longer than the view: whether it lies within the list's content.
+bool within_reach(const QQuickItem* list, const QRectF& on_canvas) {
+  const auto* content = list->property("contentItem").value<QQuickItem*>();
+  const QRectF rect = Stage::current()->canvas()->mapRectToItem(content, on_canvas);
+  const qreal left = list->property("originX").toReal();
+  const qreal top = list->property("originY").toReal();
+  const qreal right = left + std::max(list->property("contentWidth").toReal(), list->width());
+  const qreal bottom = top + std::max(list->property("contentHeight").toReal(), list->height());
+  return rect.left() >= left - slack && rect.right() <= right + slack && rect.top() >= top - slack &&
+         rect.bottom() <= bottom + slack;
+}
+
+/// Why a visible text does not fit; empty when it does, or when a scrolling list hides a part of it that
+/// scrolls into view.
 std::string misfit_of(const QQuickItem* text) {
   if (text->property("truncated").toBool()) return "cut short";
   const QRectF letters = letters_of(text);
@@ -118,7 +133,8 @@ std::string misfit_of(const QQuickItem* text) {
     const QRectF clip = outline_of(outer);
     if (clip.contains(on_canvas)) continue;
     // Wholly hidden, it is not seen at all.
-    if (!clip.intersects(on_canvas) || outer->inherits("QQuickFlickable")) return "";
+    if (!clip.intersects(on_canvas)) return "";
+    if (outer->inherits("QQuickFlickable") && within_reach(outer, on_canvas)) return "";
     return "clipped by " + describe(outer);
   }
   if (!outline_of(canvas).contains(on_canvas)) return "off the screen";
@@ -178,8 +194,8 @@ struct Drawn {
   const QQuickItem* layer;
 };
 
-/// The visible texts below an item that two texts could be seen to overlap in, back to front: those drawn at
-/// half strength or more, without the ones that stand beside their box on purpose (`overhangs`). `painted` is
+/// The visible texts below an item that could be seen to overlap another, back to front: those drawn at half
+/// strength or more, but for the ones that stand beside their box on purpose (`overhangs`). `painted` is
 /// every visible item of the scene, back to front.
 std::vector<Drawn> drawn_texts(const QQuickItem* top, const Items& painted) {
   // Fainter than this, such as a number that fades out, a text no longer hides what lies under it.
@@ -232,7 +248,7 @@ std::vector<Probe::Misfit> overlaps_below(const QQuickItem* top) {
   return overlaps;
 }
 
-/// The visible texts below an item that do not fit or overlap another.
+/// The visible texts below an item that do not fit or overlap another, where the lists stand now.
 std::vector<Probe::Misfit> misfits_in_view(QQuickItem* top) {
   std::vector<Probe::Misfit> misfits;
   for (const QQuickItem* item : visible_items(top)) {
@@ -244,6 +260,42 @@ std::vector<Probe::Misfit> misfits_in_view(QQuickItem* top) {
   }
   std::ranges::move(overlaps_below(top), std::back_inserter(misfits));
   return misfits;
+}
+
+/// Whether the whole of an item shows through the scrolling lists that hold it.
+bool in_view(const QQuickItem* item, const QRectF& rect) {
+  const QRectF on_canvas = item->mapRectToItem(Stage::current()->canvas(), rect);
+  for (const QQuickItem* list = item->parentItem(); list; list = list->parentItem()) {
+    if (list->inherits("QQuickFlickable") && !outline_of(list).contains(on_canvas)) return false;
+  }
+  return true;
+}
+
+/// What to bring into view of a list to see a text of it: the largest piece of the list's content that holds
+/// the text and still fits into the view, such as its row, so that the text is seen with its neighbours.
+QQuickItem* piece_for(QQuickItem* text, const QQuickItem* list) {
+  const auto* content = list->property("contentItem").value<QQuickItem*>();
+  QQuickItem* piece = text;
+  for (QQuickItem* outer = text->parentItem(); outer && outer != content; outer = outer->parentItem()) {
+    const QRectF rect = outer->mapRectToItem(list, outer->boundingRect());
+    if (rect.width() > list->width() + slack || rect.height() > list->height() + slack) break;
+    piece = outer;
+  }
+  return piece;
+}
+
+/// The pieces of the scrolling lists below an item, in order, that hold a text which is not wholly in view.
+Items pieces_out_of_view(QQuickItem* top) {
+  Items pieces;
+  for (QQuickItem* item : visible_items(top)) {
+    if (!item->inherits("QQuickText") || text_of(item).empty()) continue;
+    const QRectF letters = item->mapRectToItem(Stage::current()->canvas(), letters_of(item));
+    for (const QQuickItem* list = item->parentItem(); list; list = list->parentItem()) {
+      if (!list->inherits("QQuickFlickable") || outline_of(list).contains(letters)) continue;
+      if (QQuickItem* piece = piece_for(item, list); !pieces.contains(piece)) pieces << piece;
+    }
+  }
+  return pieces;
 }
 
 /// The item that a press at a point of the window goes to.
@@ -443,10 +495,17 @@ std::vector<Probe::Seen> Probe::tree(const Node& top) {
   std::vector<Seen> seen;
   for (const QQuickItem* item : visible_items(item_of(top))) {
     NodeData* node = Lifecycle::get().node_of(item);
-    if (!node) continue;
+    // What a control shows above the whole scene, such as the list of an open dropdown, is no node: a named
+    // part of it goes by its name under the control.
+    const bool shown_above =
+        !node && !item->objectName().isEmpty() && Stage::current()->overlay()->isAncestorOf(item);
+    if (!node && !shown_above) continue;
     const auto* label = item->property("label").value<QQuickItem*>();
     const QRect rect = item->mapRectToItem(Stage::current()->canvas(), item->boundingRect()).toRect();
-    seen.push_back({address_of(node->handle()),
+    NodeData* holder = node ? node : node_holding(item);
+    std::string path = holder ? address_of(holder->handle()) : "nothing";
+    if (shown_above) path += "/" + item->objectName().toStdString();
+    seen.push_back({std::move(path),
                     text_of(label ? label : item),
                     {1.0 * rect.x(), 1.0 * rect.y(), 1.0 * rect.width(), 1.0 * rect.height()}});
   }
@@ -455,7 +514,33 @@ std::vector<Probe::Seen> Probe::tree(const Node& top) {
 
 std::vector<Probe::Misfit> Probe::misfits(const Node& top) {
   settle();
-  return misfits_in_view(item_of(top));
+  QQuickItem* top_item = item_of(top);
+  std::vector<Misfit> misfits;
+  const auto look = [&] {
+    for (Misfit& misfit : misfits_in_view(top_item)) {
+      if (std::ranges::find(misfits, misfit) == misfits.end()) misfits.push_back(std::move(misfit));
+    }
+  };
+  look();
+  // The rows below the fold: each is brought into view in turn, and then the lists are put back as they were.
+  std::vector<std::pair<QPointer<QQuickItem>, QPointF>> scrolled;
+  for (QQuickItem* piece : pieces_out_of_view(top_item)) {
+    if (in_view(piece, piece->boundingRect())) continue;
+    for (QQuickItem* list = piece->parentItem(); list; list = list->parentItem()) {
+      const bool known = std::ranges::any_of(scrolled, [&](const auto& seen) { return seen.first == list; });
+      if (list->inherits("QQuickFlickable") && !known)
+        scrolled.emplace_back(
+            list, QPointF(list->property("contentX").toReal(), list->property("contentY").toReal()));
+    }
+    scroll_into_view(piece);
+    look();
+  }
+  for (const auto& [list, position] : scrolled) {
+    if (!list) continue;
+    list->setProperty("contentX", position.x());
+    list->setProperty("contentY", position.y());
+  }
+  return misfits;
 }
 
 void Probe::screenshot(const std::string& file) {

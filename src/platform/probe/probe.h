@@ -43,11 +43,13 @@ class Probe {
     std::string path;
     std::string text;
     std::string why;
+
+    bool operator==(const Misfit&) const = default;
   };
   /// The visible texts below a node that are cut short, run past their own box, out of an ancestor that clips
   /// them or out of the card, button or cell that holds them (unless they say `overhangs`), leave the canvas,
-  /// or overlap a visible text of another node (the one behind is named in `why`). A text that a scrolling
-  /// list hides in part is not counted: it scrolls into view.
+  /// or overlap a visible text of another node (the one behind is named in `why`). A scrolling list's rows
+  /// are brought into view in turn and checked there, and the lists are then put back where they were.
   std::vector<Misfit> misfits(const Node& top);
   std::vector<Seen> tree(const Node& top);
   /// A path that `find` reads back: a node that shares its name with a sibling goes by its number.

@@ -42,6 +42,7 @@ Panel {
             Label { objectName: "plain"; text: "一行字" }
             Label { objectName: "faint"; x: 20; opacity: 0.3; text: "淡淡的字" }
         }
+        // Its fourth row, below the fold, runs out of the side of the list.
         ScrollList {
             objectName: "scrolled"
             width: 300
@@ -50,7 +51,9 @@ Panel {
             Label { width: 280; height: 40; text: "第一行" }
             Label { width: 280; height: 40; text: "第二行" }
             Label { width: 280; height: 40; text: "第三行" }
+            Item { objectName: "below"; width: 280; height: 40; Label { x: 240; text: "出了列表" } }
         }
     }
+    Dropdown { objectName: "choice"; x: 400; y: 240; options: ["甲", "乙", "丙", "丁", "戊", "己"] }
     Item { objectName: "off"; x: 660; y: 1000; Label { text: "出了界" } }
 }
