@@ -51,6 +51,9 @@ Tappable {
                     height: Math.min(rows.height, 8.5 * 56) + 12
                     accent: true
 
+                    // While the list is open the toasts stand beside it, as they do beside a box.
+                    ModalArea { anchors.fill: parent }
+
                     Viewport {
                         anchors.margins: 6
                         contentHeight: rows.height

@@ -37,14 +37,15 @@ TEST_F(Misfits, AreTheTextsCutShortOutOfTheirBoxOffTheScreenOrOverAnotherTextEve
   EXPECT_EQ(Json(send("tree Misfits/scrolled").nodes).dump(), rows);
 }
 
-TEST_F(Misfits, AToastOverTheListOfAnOpenDropdownCoversABox) {
+TEST_F(Misfits, AnOpenDropdownListIsABoxThatToastsStandBeside) {
   make("test/Misfits");
+  send("tap Misfits/choice");
   Alert_Dec::Show("选好了");
   step();
+  const std::string tree = Json(send("tree").nodes).dump();
+  EXPECT_THAT(tree, HasSubstr("/choice/modal_box"));
+  EXPECT_THAT(tree, HasSubstr("选好了"));
   EXPECT_THAT(toasts_over_boxes(), IsEmpty());
-  send("tap Misfits/choice");
-  EXPECT_THAT(toasts_over_boxes(),
-              ElementsAre(AllOf(StartsWith("选好了 over "), EndsWith("/choice/dropdown_list"))));
 }
 
 }  // namespace
