@@ -10,6 +10,7 @@
 #include "frame/hub/game_omphalos.h"
 #include "frame/ui/ui_manager.h"
 #include "platform/core/clock.h"
+#include "platform/storage/preferences.h"
 #include "rules/rules/equipment_maker.h"
 #include "rules/rules/owned_texts.h"
 #include "rules/rules/pet_grant.h"
@@ -100,6 +101,12 @@ void StepWatchdog::watch() {
 RandomPlayer::RandomPlayer() {
   EXPECT_TRUE(load());
   const std::string uid = SumSave::crt_user.uid;
+  // The device's store account owns this character, so that a way back through the login screen, such as
+  // deleting the account, leads to it again rather than to a new character that has none of it.
+  constexpr const char* store_account = "随机玩家";
+  EXPECT_TRUE(Preferences::set("商店账号", store_account));
+  db.sql(fmt::format("INSERT INTO mo_user_tap (par, Tapid, name, uid) VALUES (1, '{}', '', '{}')",
+                     store_account, uid));
   db.sql(
       fmt::format("INSERT INTO server_mail (mail_time, mail_par, uid, user_value, `dec`, moeny) VALUES "
                   "('2030-01-01 09:00:00', 1, '{0}', '1 灵珠 500,1 历练 60,2 宠物口粮 3,4 符修 1,5 月卡 1', "
