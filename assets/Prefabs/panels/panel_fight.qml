@@ -72,6 +72,7 @@ Rectangle {
         width: parent.width
         height: 560
         Node.stage: true
+        Node.components: "FighterTitles"
 
         Item {
             objectName: "map_name"

@@ -13,7 +13,6 @@ Item {
     property bool facingLeft: true
     property string pose: "Idle"
     // Its title, which the other titles of the field make way for.
-    readonly property Item plate: nameplate
 
     width: 200
     height: 250
@@ -48,7 +47,6 @@ Item {
         Label { objectName: "Hp_text"; anchors.fill: parent; centered: true; size: Theme.small; outlined: true }
     }
     FighterTitle {
-        id: nameplate
         objectName: "base_info"
         owner: fighter
         restingWidth: 300
