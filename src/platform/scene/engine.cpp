@@ -1,5 +1,6 @@
 #include "platform/scene/engine.h"
 
+#include <malloc.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -115,6 +116,15 @@ Engine::Census Engine::census() {
   return {Lifecycle::get().node_count(), Scheduler::get().routine_count(), Tweener::get().count()};
 }
 
+namespace {
+
+/// The memory that destroyed nodes leave free goes back to the system at most this often.
+constexpr int64_t give_back_frames = frames_per_second;
+bool freed_since_given_back = false;
+int64_t given_back_at = 0;
+
+}  // namespace
+
 void Engine::step() {
   Clock::advance();
   Scheduler::get().run_calls();
@@ -122,8 +132,15 @@ void Engine::step() {
   Lifecycle::get().step_components();
   Scheduler::get().resume_routines();
   Tweener::get().step();
-  Lifecycle::get().destroy_doomed();
+  if (Lifecycle::get().destroy_doomed()) freed_since_given_back = true;
   if (Clock::frame() % frames_per_second == 0) Presenter::get().prune();
+  // Windows and lists that were put away leave free memory in the allocator's pools, which it keeps from the
+  // system until it is asked to give it back.
+  if (freed_since_given_back && Clock::frame() - given_back_at >= give_back_frames) {
+    malloc_trim(0);
+    freed_since_given_back = false;
+    given_back_at = Clock::frame();
+  }
 }
 
 void Engine::present() { Presenter::get().present(); }

@@ -163,7 +163,8 @@ void Lifecycle::step_components() {
   });
 }
 
-void Lifecycle::destroy_doomed() {
+bool Lifecycle::destroy_doomed() {
+  const bool any = !doomed_.empty();
   while (!doomed_.empty()) {
     for (const auto& node : std::exchange(doomed_, {})) {
       if (!node->parent) continue;
@@ -175,6 +176,7 @@ void Lifecycle::destroy_doomed() {
       delete item;
     }
   }
+  return any;
 }
 
 void Lifecycle::release(NodeData& node) {

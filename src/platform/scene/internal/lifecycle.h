@@ -31,7 +31,8 @@ class Lifecycle {
   void report(NodeData& node, std::string_view event);
 
   void step_components();
-  void destroy_doomed();
+  /// Whether it destroyed any.
+  bool destroy_doomed();
 
  private:
   using Components = std::vector<std::shared_ptr<Component>>;
