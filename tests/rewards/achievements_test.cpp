@@ -121,9 +121,16 @@ TEST_F(Achievements, AfterTheLastStageTheRowSaysMaxAndNothingMoreIsPaid) {
   count(Achieve_collect::放生宠物, 30);
   open();
   tap(special);
+  const auto claimable = [] {
+    return Node::named("panel_achievement").find("show_offect/btn_list/btn_item").flag("available");
+  };
+  tap(released);
+  EXPECT_TRUE(claimable());
+  send("tap panel_achievement/show_offect/btn_list/close_card");
   const Texts toasts[] = {{"获得 幸运+1"}, {"领取 命运金币X5 成功"}, {"获得 幸运+2"}, {"当前阶段已满"}};
   for (const Texts& expected : toasts) EXPECT_EQ(claim(released).toasts, expected);
   EXPECT_EQ(row(released), "放生无量 (30/Max)");
+  EXPECT_FALSE(claimable()) << "the card of a finished row, still open, has nothing to claim and looks so";
   EXPECT_EQ(text(card),
             "放生宠物\n特殊成就 放生宠物\n(已领取)获得 幸运+1\n(已领取)获得 命运金币X5\n(已领取)获得 "
             "幸运+2\n关闭\n领取");

@@ -129,6 +129,9 @@ void plant_achievement::Show_Dec() {
   if (!crt_achieve_Item || !crt_achieve_Item->data) return;
   show_name.set_text(crt_achieve_Item->data->achievement_value);
   show_info.set_text(achievements::card_text(*crt_achieve_Item->data, SumSave::crt_achievement));
+  // A stage not reached yet, or none left, looks spent; the button still says why when pressed.
+  Find("show_offect/btn_list/btn_item")
+      .set("available", achievements::stage_ready(*crt_achieve_Item->data, SumSave::crt_achievement));
 }
 
 void plant_achievement::Receive() {
