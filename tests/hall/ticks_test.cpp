@@ -35,6 +35,9 @@ TEST_F(Ticks, IdleOverlayComesAfterFiveMinutesUntouchedAndAFeatureButtonPutsItOf
   EXPECT_FALSE(sees("Panel_Screensaver"));
   send("wait 1");
   EXPECT_TRUE(sees("Panel_Screensaver"));
+  // The hero meditates in it, as its class is drawn.
+  EXPECT_EQ(Node::named("Panel_Screensaver").find("hero").text("source"),
+            "Prefabs/Skins/within_" + SumSave::crt_hero.hero_pos);
   // Closing it starts the count again.
   send("tap Panel_Screensaver/close");
   send("wait 299");

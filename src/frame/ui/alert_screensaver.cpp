@@ -1,6 +1,9 @@
 #include "frame/ui/alert_screensaver.h"
 
+#include "data/records/sum_save.h"
 #include "frame/hub/game_omphalos.h"
+#include "platform/scene/resources.h"
+#include "platform/widgets/widgets.h"
 
 namespace yunxu {
 
@@ -13,7 +16,12 @@ void Alert_Screensaver::on_create() {
 }
 
 void Alert_Screensaver::show_Screensaver() {
-  if (instance) instance->Show();
+  if (!instance) return;
+  // The hero sits in meditation as its class is drawn everywhere else; a class without a figure keeps the
+  // emblem of meditation.
+  const Sprite figure = Resources::sprite("Prefabs/Skins/within_" + SumSave::crt_hero.hero_pos);
+  Image(instance->Find("hero")).set_sprite(figure ? figure : Resources::sprite("ui/meditation"));
+  instance->Show();
 }
 
 void Alert_Screensaver::Hide() {
