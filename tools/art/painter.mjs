@@ -141,20 +141,6 @@ export class Painter {
       `<path d="M${points(underside)}Z" fill="${fill}"/><path d="M-72 0Q-40-11 0-10T72 0Q40 9 0 8T-72 0Z" fill="${turf}"/>`));
   }
 
-  /** A dotted road through the points, each [x, y], bending smoothly between them. */
-  road(through, color) {
-    const [first, ...rest] = through;
-    let d = `M${first[0]} ${first[1]}`;
-    rest.forEach(([x, y], i) => {
-      const [px, py] = i ? rest[i - 1] : first;
-      d += `Q${px} ${(py + y) / 2} ${(px + x) / 2} ${(py + y) / 2}T${x} ${y}`;
-    });
-    this.#add(`<path d="${d}" fill="none" stroke="#060c10" stroke-opacity=".35" stroke-width="9" stroke-linecap="round"/>`);
-    this.#add(
-      `<path d="${d}" fill="none" stroke="${color}" stroke-opacity=".6" stroke-width="3.5" stroke-dasharray="2 12" ` +
-        'stroke-linecap="round"/>');
-  }
-
   /** Rings of light about (x, y), each flatter and fainter, as of a gate into the deep. */
   rings(x, y, radius, count, color) {
     for (const i of range(count)) {
