@@ -2,6 +2,7 @@
 
 #include "data/records/sum_save.h"
 #include "frame/hub/game_omphalos.h"
+#include "frame/ui/ui_manager.h"
 #include "platform/scene/resources.h"
 #include "platform/widgets/widgets.h"
 
@@ -19,7 +20,7 @@ void Alert_Screensaver::show_Screensaver() {
   if (!instance) return;
   // The hero sits in meditation as its class is drawn everywhere else; a class without a figure keeps the
   // emblem of meditation.
-  const Sprite figure = Resources::sprite("Prefabs/Skins/within_" + SumSave::crt_hero.hero_pos);
+  const Sprite figure = Resources::sprite(UI_Manager::figure_path(SumSave::crt_hero.hero_pos));
   Image(instance->Find("hero")).set_sprite(figure ? figure : Resources::sprite("ui/meditation"));
   instance->Show();
 }

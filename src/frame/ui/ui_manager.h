@@ -30,6 +30,10 @@ class UI_Manager : public MonoSingleton<UI_Manager> {
   /// Destroys every panel that was made on demand, but for `kept`; the next character gets fresh ones.
   void discard_panels(Panel_List kept);
 
+  /// The figure of a class: a template, and a sprite of the same path.
+  static std::string figure_path(const std::string& class_name) {
+    return "Prefabs/Skins/within_" + class_name;
+  }
   /// The sprite of that name in a folder such as "icon/". A missing one is logged and gives none.
   static Sprite GetAtlasSprite(std::string_view path, std::string_view name);
   static Sprite GetEquipSprite(std::string_view path, const auto& name) {

@@ -5,9 +5,6 @@
 
 namespace yunxu {
 
-/// The figure of a class on the panels.
-std::string figure_path(const std::string& class_name);
-
 /// Holds the figure of one class. The holder's first `kept` children (such as a halo ring) stay when the
 /// figure is replaced; a class without a figure leaves the place empty.
 class HeroFigure {

@@ -36,7 +36,7 @@ void panel_bag::Initialize() {
   pos_function = Find("bg_main/show_bag/function_list");
   page_info = Find<Text>("bg_main/show_bag/function_list/page_info");
 
-  Prefab("Prefabs/Skins/within_" + SumSave::crt_hero.hero_pos).instantiate(panel_role_health);
+  Prefab(UI_Manager::figure_path(SumSave::crt_hero.hero_pos)).instantiate(panel_role_health);
   for (const bag_btn_list tab : enum_values<bag_btn_list>()) {
     const auto button = Battle_Tool::Find_Prefabs("btn_item").instantiate<btn_item>(crt_btn);
     if (!button) continue;

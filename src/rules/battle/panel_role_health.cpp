@@ -60,7 +60,7 @@ void panel_role_health::SetHealth(const Ref<BattleHealth>& hero) {
 
 void panel_role_health::show_skin() {
   for (int i = pos_health.child_count() - 1; i >= 1; --i) pos_health.child(i).destroy();
-  Prefab("Prefabs/Skins/within_" + SumSave::crt_hero.hero_pos).instantiate(pos_health);
+  Prefab(UI_Manager::figure_path(SumSave::crt_hero.hero_pos)).instantiate(pos_health);
   skin_state = SumSave::crt_hero.hero_pos;
 }
 
